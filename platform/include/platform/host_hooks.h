@@ -48,6 +48,24 @@ typedef struct PlatformHostHooks {
   const char* program_path;
 } PlatformHostHooks;
 
+/* Exported by every gauge module (platform/common/attach_export.cpp); the host calls it right
+ * after loading, before the module's initialisation. */
+typedef void (*PLATFORM_ATTACH_HOST)(const PlatformHostHooks* hooks);
+#define PLATFORM_ATTACH_HOST_SYMBOL "PlatformAttachHost"
+
+/* Optional exports through which the host's inspection commands look into a module; the
+ * simulator never calls them.
+ *   GaugeProbeState: one line describing the module's state, e.g. "DeviceState 2 layout 1";
+ *     returns its length.
+ *   GaugeProbeScreen: copies the published character screen (rows x columns cells, row-major:
+ *     code page 1251 characters and attribute words), taken under the module's screen lock;
+ *     returns the number of cells copied (0 when the module has no screen). */
+typedef int (*GAUGE_PROBE_STATE)(char* out, int cap);
+#define GAUGE_PROBE_STATE_SYMBOL "GaugeProbeState"
+typedef int (*GAUGE_PROBE_SCREEN)(unsigned char* chars, uint32_t* attrs, int max_cells,
+                                  int* rows, int* columns);
+#define GAUGE_PROBE_SCREEN_SYMBOL "GaugeProbeScreen"
+
 #ifdef __cplusplus
 }
 #endif
