@@ -452,4 +452,6 @@ enum {
 }
 #endif
 
+#include "layout_checks.h"
+
 #endif
