@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: native, AddressSanitizer + UndefinedBehaviorSanitizer,
+# ThreadSanitizer, the Windows x86_64 build under wine64, the shipped i686 modules' checks and a
+# short run of every fuzzer. Usage: scripts/test.sh [FUZZ_SECONDS]   (default 5 per target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+fuzz_seconds=${1:-5}
+jobs=${JOBS:-2}
+
+bash scripts/install_deps.sh
+
+failed=()
+configure_build() {  # dir, cmake args...
+  local dir=$1; shift
+  cmake -G Ninja -S "$root" -B "$root/build/$dir" "$@" >/dev/null
+  cmake --build "$root/build/$dir" -j "$jobs"
+}
+run_ctest() {  # dir, label
+  local dir=$1 label=$2
+  echo "=== tests: $label"
+  if ! ctest --test-dir "$root/build/$dir" --output-on-failure -j "$jobs"; then
+    failed+=("$label")
+  fi
+}
+
+echo "=== build: native"
+configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_ctest native "native"
+
+echo "=== build: address and undefined-behaviour sanitizers"
+configure_build asan -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=address -DORV_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_ctest asan "asan+ubsan"
+
+echo "=== build: thread sanitizer"
+configure_build tsan -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=thread -DORV_BENCH=OFF
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "tsan"
+
+echo "=== build: Windows x86_64 (tests under wine64)"
+configure_build win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=OFF
+run_ctest win64 "wine64"
+
+echo "=== build: Windows i686 (the shipped modules)"
+configure_build win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
+echo "=== tests: shipped modules"
+if ! bash scripts/check_modules.sh "$root/build/win32"; then failed+=("shipped modules"); fi
+
+if [ -x scripts/fuzz.sh ] && [ "$fuzz_seconds" != 0 ]; then
+  echo "=== fuzz: $fuzz_seconds s per target"
+  if ! bash scripts/fuzz.sh "$fuzz_seconds"; then failed+=("fuzz"); fi
+fi
+
+if ((${#failed[@]})); then
+  echo "FAILED: ${failed[*]}"
+  exit 1
+fi
+echo "all test configurations passed"
