@@ -1,0 +1,36 @@
+// CellGrid: 360 x 181 one-degree cells, each a list of global indexes in the order entered.
+//
+// The cell of a position has the longitude index trunc(lon) after adding 360 to a negative
+// longitude, and the latitude index trunc(lat + 90). Positions outside the grid are brought onto
+// it: a longitude index is taken modulo 360 (so -1e-20 lands in column 359, not 360), a latitude
+// index is clamped to 0..180, and a position that is not a number lands in cell (0, 0).
+//
+// Worker thread (readers on the simulator's thread hold the database lock).
+#pragma once
+
+#include <cstdint>
+
+#include "navdb/records.h"
+
+constexpr int kCellColumns = 360;
+constexpr int kCellRows = 181;
+
+struct CellList {
+  const GlobalIndex* items;  // nullptr when count is 0
+  int32_t count;
+};
+
+int CellColumnOf(double lon);  // 0..359
+int CellRowOf(double lat);     // 0..180
+
+// The list of one cell by column (taken modulo 360) and row (an empty list outside 0..180).
+CellList CellAtIndex(int column, int row);
+// The list of the cell holding (lon, lat).
+CellList CellAt(double lon, double lat);
+
+// Appends global to the cell of (lon, lat); false when memory runs out.
+bool CellAppend(double lon, double lat, GlobalIndex global);
+// Removes the first occurrence of global from the cell of (lon, lat); false when absent.
+bool CellRemove(double lon, double lat, GlobalIndex global);
+// Frees every cell list.
+void ClearCellGrid();

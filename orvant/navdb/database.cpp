@@ -1,0 +1,163 @@
+// The module-level database, its memory and its release.
+#include "navdb/database.h"
+
+#include <cstring>
+
+#include "navdb/cell_grid.h"
+#include "navdb/ident_map.h"
+#include "navdb/nearest.h"
+#include "platform/platform.h"
+
+NavDatabase g_nav_db;
+
+namespace {
+
+plat::Heap* g_heap = nullptr;  // the module heap, or one of our own until it is installed
+
+// The array of one kind as raw pointer and count fields of g_nav_db.
+void** ArraySlot(WaypointKind kind, int32_t** count) {
+  switch (kind) {
+    case kNdb: *count = &g_nav_db.ndb_count; return reinterpret_cast<void**>(&g_nav_db.ndbs);
+    case kVor: *count = &g_nav_db.vor_count; return reinterpret_cast<void**>(&g_nav_db.vors);
+    case kAirport:
+      *count = &g_nav_db.airport_count;
+      return reinterpret_cast<void**>(&g_nav_db.airports);
+    case kIntersection:
+      *count = &g_nav_db.intersection_count;
+      return reinterpret_cast<void**>(&g_nav_db.intersections);
+    case kSupplemental: *count = &g_nav_db.sup_count; return reinterpret_cast<void**>(&g_nav_db.sups);
+  }
+  *count = nullptr;
+  return nullptr;
+}
+
+size_t RecordSize(WaypointKind kind) {
+  switch (kind) {
+    case kNdb: return sizeof(NdbRecord);
+    case kVor: return sizeof(VorRecord);
+    case kAirport: return sizeof(AirportRecord);
+    case kIntersection:
+    case kSupplemental: return sizeof(PointRecord);
+  }
+  return 0;
+}
+
+void FreeAirportParts(AirportRecord* a) {
+  DbFree(a->runways);
+  DbFree(a->coms);
+  FreeNameList(a->sid_names);
+  FreeNameList(a->star_names);
+  a->runways = nullptr;
+  a->coms = nullptr;
+  a->sid_names = nullptr;
+  a->star_names = nullptr;
+  a->runway_count = 0;
+  a->com_count = 0;
+}
+
+void FreeKind(WaypointKind kind) {
+  int32_t* count = nullptr;
+  void** array = ArraySlot(kind, &count);
+  if (kind == kAirport && g_nav_db.airports) {
+    for (int32_t i = 0; i < g_nav_db.airport_count; ++i) FreeAirportParts(&g_nav_db.airports[i]);
+  }
+  DbFree(*array);
+  *array = nullptr;
+  *count = 0;
+}
+
+}  // namespace
+
+void SetDatabaseHeap(plat::Heap* heap) { g_heap = heap; }
+
+void* DbAllocZero(size_t bytes) {
+  if (!g_heap) g_heap = plat::CreateHeap(1 << 20);
+  if (!g_heap) return nullptr;
+  return plat::HeapAllocZero(g_heap, bytes ? bytes : 1);
+}
+
+void DbFree(void* p) {
+  if (p && g_heap) plat::HeapFree(g_heap, p);
+}
+
+bool AllocateRecords(WaypointKind kind, int32_t count) {
+  int32_t* count_field = nullptr;
+  void** array = ArraySlot(kind, &count_field);
+  if (!array) return false;
+  FreeKind(kind);
+  if (count <= 0) return count == 0;
+  // Guard the size product on 32-bit targets.
+  size_t size = RecordSize(kind);
+  if (static_cast<size_t>(count) > SIZE_MAX / size) return false;
+  void* block = DbAllocZero(size * static_cast<size_t>(count));
+  if (!block) return false;
+  *array = block;
+  *count_field = count;
+  return true;
+}
+
+bool AllocateUserTable() {
+  DbFree(g_nav_db.users);
+  g_nav_db.users = static_cast<PointRecord*>(DbAllocZero(sizeof(PointRecord) * kUserSlots));
+  return g_nav_db.users != nullptr;
+}
+
+bool NameListAppend(NameList** list, const char* text) {
+  if (!list || !text) return false;
+  if (!*list) {
+    *list = static_cast<NameList*>(DbAllocZero(sizeof(NameList)));
+    if (!*list) return false;
+  }
+  NameList* l = *list;
+  if (l->count == l->capacity) {
+    int32_t grown = l->capacity ? l->capacity * 2 : 8;
+    char** items = static_cast<char**>(DbAllocZero(sizeof(char*) * static_cast<size_t>(grown)));
+    if (!items) return false;
+    if (l->count) std::memcpy(items, l->items, sizeof(char*) * static_cast<size_t>(l->count));
+    DbFree(l->items);
+    l->items = items;
+    l->capacity = grown;
+  }
+  size_t len = std::strlen(text);
+  char* copy = static_cast<char*>(DbAllocZero(len + 1));
+  if (!copy) return false;
+  std::memcpy(copy, text, len);
+  l->items[l->count++] = copy;
+  return true;
+}
+
+void FreeNameList(NameList* list) {
+  if (!list) return;
+  for (int32_t i = 0; i < list->count; ++i) DbFree(list->items[i]);
+  DbFree(list->items);
+  DbFree(list);
+}
+
+namespace {
+plat::Lock* DatabaseLock() {
+  // Created on first use; C++ guarantees a single initialisation even when both threads race.
+  static plat::Lock* lock = plat::CreateLock();
+  return lock;
+}
+}  // namespace
+
+void EnterDatabaseLock() { plat::EnterLock(DatabaseLock()); }
+void LeaveDatabaseLock() { plat::LeaveLock(DatabaseLock()); }
+
+void UnloadDatabase() {
+  EnterDatabaseLock();
+  for (int k = 0; k < kWaypointKindCount; ++k) FreeKind(static_cast<WaypointKind>(k));
+  DbFree(g_nav_db.users);
+  g_nav_db.users = nullptr;
+  ClearCellGrid();
+  ClearIdentMap();
+  g_nav_db.nearest_ndb.count = 0;
+  g_nav_db.nearest_vor.count = 0;
+  g_nav_db.nearest_airport.count = 0;
+  LeaveDatabaseLock();
+  // The next refresh must not wait out the throttle with lists that were just emptied.
+  ResetNearestThrottle();
+  for (int slot = 0; slot < kDatabaseListenerSlots; ++slot) {
+    NotifyDatabaseListener(static_cast<DatabaseListenerSlot>(slot), -7);
+  }
+}
