@@ -1,0 +1,3 @@
+#include "builder/set_pages.h"
+
+int SetPageHandler(int code) { return 0; }

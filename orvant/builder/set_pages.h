@@ -1,0 +1,4 @@
+// The SET pages (left window). Worker thread.
+#pragma once
+
+int SetPageHandler(int code);

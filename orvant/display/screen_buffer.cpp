@@ -1,0 +1,165 @@
+#include "display/screen_buffer.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace {
+
+ScreenBuffer g_back;       // worker
+ScreenBuffer g_published;  // shared, under g_screen_lock
+ScreenBuffer g_saved;      // worker
+plat::Lock* g_screen_lock = nullptr;
+
+bool ValidCell(int row, int col) {
+  return row >= 0 && row < kScreenRows && col >= 0 && col < kScreenColumns;
+}
+
+ScreenCell& BackCell(int row, int col) { return g_back.cells[row * kScreenColumns + col]; }
+
+// The lock exists from module initialisation to shutdown; before that nothing else runs, so
+// copies are made without it.
+void LockScreen() {
+  if (g_screen_lock != nullptr) plat::EnterLock(g_screen_lock);
+}
+void UnlockScreen() {
+  if (g_screen_lock != nullptr) plat::LeaveLock(g_screen_lock);
+}
+
+void FillBlankBuffer(ScreenBuffer* b) {
+  const ScreenCell blank = BlankCell();
+  for (ScreenCell& c : b->cells) c = blank;
+}
+
+struct BlankAtLoad {
+  BlankAtLoad() {
+    FillBlankBuffer(&g_back);
+    FillBlankBuffer(&g_published);
+    FillBlankBuffer(&g_saved);
+  }
+} g_blank_at_load;
+
+}  // namespace
+
+ScreenCell BlankCell() {
+  ScreenCell c{};
+  c.text_colour = kDefaultTextColour;
+  c.background_colour = kDefaultBackgroundColour;
+  c.character = ' ';
+  c.attributes = 0;
+  return c;
+}
+
+void FillBlank(ScreenBuffer* b) {
+  if (b != nullptr) FillBlankBuffer(b);
+}
+
+bool CreateScreenLock() {
+  if (g_screen_lock == nullptr) g_screen_lock = plat::CreateLock();
+  return g_screen_lock != nullptr;
+}
+
+void DeleteScreenLock() {
+  plat::DeleteLock(g_screen_lock);
+  g_screen_lock = nullptr;
+}
+
+void BlankPublishedBuffer() {
+  LockScreen();
+  FillBlankBuffer(&g_published);
+  UnlockScreen();
+}
+
+void CopyPublished(ScreenBuffer* out) {
+  if (out == nullptr) return;
+  LockScreen();
+  std::memcpy(out, &g_published, sizeof g_published);
+  UnlockScreen();
+}
+
+const ScreenBuffer& BackBuffer() { return g_back; }
+ScreenBuffer& MutableBackBuffer() { return g_back; }
+
+void PutText(int row, int col, uint32_t attr, const char* format, ...) {
+  if (format == nullptr) return;
+  char text[kMaxTextChars + 1];
+  va_list args;
+  va_start(args, format);
+  int n = std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (n <= 0 || text[0] == '\0') return;
+  if (row < 0) row = 0;
+  if (row >= kScreenRows) row = kScreenRows - 1;
+  if (col < 0) col = 0;
+  for (int i = 0; text[i] != '\0' && col < kScreenColumns; ++i, ++col) {
+    ScreenCell& c = BackCell(row, col);
+    c.character = static_cast<uint8_t>(text[i]);
+    c.attributes = attr;
+  }
+}
+
+void SetAttr(int row, int col, int count, uint32_t attr) {
+  if (count <= 0 || !ValidCell(row, col)) return;
+  int first = row * kScreenColumns + col;
+  int last = first + count;
+  if (last > kScreenCells) last = kScreenCells;
+  for (int i = first; i < last; ++i) g_back.cells[i].attributes = attr;
+}
+
+uint32_t GetAttr(int row, int col) { return ValidCell(row, col) ? BackCell(row, col).attributes : 0; }
+
+uint8_t GetChar(int row, int col) { return ValidCell(row, col) ? BackCell(row, col).character : 0; }
+
+void PutChar(int row, int col, uint8_t ch) {
+  if (ValidCell(row, col)) BackCell(row, col).character = ch;
+}
+
+void ReadText(int row, int first, int last, char* dst) {
+  if (dst == nullptr) return;
+  int n = 0;
+  if (row >= 0 && row < kScreenRows) {
+    if (first < 0) first = 0;
+    if (last >= kScreenColumns) last = kScreenColumns - 1;
+    for (int col = first; col <= last; ++col) dst[n++] = static_cast<char>(BackCell(row, col).character);
+  }
+  dst[n] = '\0';
+}
+
+void Publish() {
+  LockScreen();
+  std::memcpy(&g_published, &g_back, sizeof g_back);
+  UnlockScreen();
+}
+
+void InitBackBuffer() {
+  LockScreen();
+  std::memcpy(&g_back, &g_published, sizeof g_back);
+  UnlockScreen();
+}
+
+void ClearScreen() {
+  for (ScreenCell& c : g_back.cells) {
+    c.character = ' ';
+    c.attributes = 0;
+  }
+}
+
+void SaveScreen() { SaveScreenTo(&g_saved); }
+void RestoreScreen() { RestoreScreenFrom(&g_saved); }
+
+void SaveScreenTo(ScreenBuffer* b) {
+  if (b == nullptr) return;
+  LockScreen();
+  std::memcpy(b, &g_published, sizeof *b);
+  UnlockScreen();
+}
+
+void RestoreScreenFrom(const ScreenBuffer* b) {
+  if (b == nullptr) return;
+  LockScreen();
+  std::memcpy(&g_published, b, sizeof g_published);
+  std::memcpy(&g_back, b, sizeof g_back);
+  UnlockScreen();
+}

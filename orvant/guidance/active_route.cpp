@@ -1,0 +1,6 @@
+#include "guidance/active_route.h"
+
+void GuidanceStep() {}
+void ReevaluateRoute() {}
+void DeactivateLeg(int type) {}
+void ResetGuidance() {}

@@ -1,0 +1,4 @@
+#include "guidance/dt_pages.h"
+
+int DtPageHandler(int code) { return 0; }
+void FlightTimerStep() {}

@@ -1,0 +1,3 @@
+#include "guidance/mod_pages.h"
+
+int ModPageHandler(int code) { return 0; }

@@ -1,0 +1,3 @@
+#include "guidance/sim_plan_import.h"
+
+void ImportSimFlightPlan() {}

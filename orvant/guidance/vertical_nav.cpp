@@ -1,0 +1,3 @@
+#include "guidance/vertical_nav.h"
+
+void VerticalNavStep() {}

@@ -1,0 +1,30 @@
+// The navigator's worker thread: takes KeyEvent codes from the queue, hands them to the handler
+// of the current DeviceState, runs the periodic step (every 500 ms at least) and the power check.
+//
+// Everything in this file runs on the worker thread except StartWorker / StopWorker (simulator's
+// thread, module initialisation and shutdown).
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t kWorkerWaitMs = 500;   // the device's tick when no code arrives
+constexpr uint32_t kWarmUpMs = 5000;      // WarmUp lasts this long after its first step
+
+// Module initialisation step 8: clears the stop flag and starts the worker. False when the
+// thread cannot be started.
+bool StartWorker();
+// Module shutdown: sets the stop flag and waits without time-out for the worker to end.
+void StopWorker();
+
+// The worker's body, exposed for the module and the tests.
+uint32_t WorkerMain(void* unused);
+
+// Acts on one code taken from the queue (power, brightness, control codes, anything else).
+void HandleKeyEvent(int32_t code);
+// The periodic step of the current DeviceState, ending with the power check where due.
+void PeriodicStep();
+// Off <-> WarmUp from the power rule and the switch; power-off from every other state.
+void PowerCheck();
+// The power-off sequence: blank screen, Off, layout 0, database released, active leg cleared,
+// Direct-To page told (-7).
+void PowerOff();

@@ -1,0 +1,20 @@
+// The power-up screens: the warm-up screen shown while the device warms up (DeviceState WarmUp)
+// and the self-test page (DeviceState SelfTest) with its date and time entry fields.
+// Worker thread.
+//
+// Self-test page: takes the right outer knob (8/16), the right inner knob (32/64) and ENT (128);
+// answers -10 (initialise). ENT on the approval field runs the database check and sets the next
+// DeviceState. The entry fields answer -10 (start an entry) and -11 (is it complete: 1/0).
+#pragma once
+
+// Power check, when the device is switched on: the fixed warm-up screen, published.
+void ShowWarmUpScreen();
+// End of the warm-up: composes the self-test page and initialises its handler (no publish).
+void ShowSelfTestScreen();
+// The SelfTest handler of the event loop.
+int SelfTestHandler(int code);
+int DateEntry(int code);
+int TimeEntry(int code);
+// Today's date of the computer's local clock as "DD MON YY", e.g. "05 MAR 07". The text is a
+// module-level buffer that the next call overwrites.
+const char* TodayText();

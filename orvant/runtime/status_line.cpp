@@ -1,0 +1,3 @@
+#include "runtime/status_line.h"
+
+void StatusLine(int code, const char* text) {}
