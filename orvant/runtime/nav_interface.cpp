@@ -49,8 +49,11 @@ int NavInterface::set(unsigned index, const void* in) {
 }
 
 void PublishInterface() {
-  NavInterface* obj = new (std::nothrow) NavInterface();
-  if (obj == nullptr) return;
+  // Other modules call the object only through its virtual functions, so it stays a plain class
+  // without a virtual destructor; it is made and freed here only.
+  void* place = ::operator new(sizeof(NavInterface), std::nothrow);
+  if (place == nullptr) return;
+  NavInterface* obj = new (place) NavInterface();
   std::memset(obj->slots, 0, sizeof obj->slots);
   obj->slots[kNavReadiness].valid = 1;
   obj->slots[kNavExternalPower].valid = 1;
@@ -64,7 +67,8 @@ void WithdrawInterface() {
   if (g_interface == nullptr) return;
   if (PANELS* p = PanelTable(); p != nullptr && p->unregister_var_by_name != nullptr)
     p->unregister_var_by_name(kInterfaceName);
-  delete g_interface;
+  g_interface->~NavInterface();
+  ::operator delete(g_interface);
   g_interface = nullptr;
 }
 

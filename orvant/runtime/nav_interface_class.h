@@ -33,7 +33,7 @@ struct NavInterfaceSlot {
   } value;
 };
 
-class NavInterface final {
+class NavInterface {
  public:
   // Copies the value of slot `index` to `out` (8 bytes of room: an int32 for slots 4, 6, 7, a
   // double for the others). Answers 0 when index > 7 or the slot is not valid, else 1.

@@ -10,6 +10,9 @@ Writes
   orvant_pull_scan_out.bmp  100 x  60  PULL SCAN knob pulled out (24-bit)
   navbridge_test.bmp        120 x 120  the bridge's test display, six row labels (8-bit)
   navbridge_io.bmp           20 x  20  the bridge's marker (4-bit)
+  padio_sys.bmp              15 x  15  the joystick service square, black (24-bit)
+  padio_dig_test.bmp        360 x  60  the joystick diagnostic strip (24-bit)
+  padio_service.bmp         480 x 350  the joystick configuration screen, placeholder (24-bit)
 
 No third-party modules: the pictures are drawn with rectangles, circles and a small built-in
 5 x 7 pixel font. Pure black (0, 0, 0) is what the simulator treats as transparent in a picture
@@ -225,6 +228,14 @@ def navbridge_io():
     return pic
 
 
+def padio_service():
+    pic = Picture(480, 350, (179, 179, 179))
+    pic.frame(0, 0, 480, 350, (60, 60, 60))
+    pic.text(10, 10, "CHANNEL", (60, 60, 60))
+    pic.text(10, 215, "KEY", (60, 60, 60))
+    return pic
+
+
 def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
@@ -236,6 +247,9 @@ def main():
     write_bmp24(os.path.join(out, "orvant_pull_scan_out.bmp"), pull_scan(True))
     write_bmp_indexed(os.path.join(out, "navbridge_test.bmp"), navbridge_test(), 8)
     write_bmp_indexed(os.path.join(out, "navbridge_io.bmp"), navbridge_io(), 4)
+    write_bmp24(os.path.join(out, "padio_sys.bmp"), Picture(15, 15, BLACK))
+    write_bmp24(os.path.join(out, "padio_dig_test.bmp"), Picture(360, 60, (50, 50, 50)))
+    write_bmp24(os.path.join(out, "padio_service.bmp"), padio_service())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,182 @@
+#include "bridge_gauges.h"
+
+#include <cstdio>
+
+PANELS* g_bridge_panels = nullptr;
+
+namespace {
+
+// Current values, as read from the navigator at the last update (simulator's thread).
+struct BridgeValues {
+  int32_t readiness;
+  double cross_track_m, cross_track_rate_kt, track_angle_error_deg, bearing_deg, distance_nm;
+};
+BridgeValues g_values;
+
+// ---------------------------------------------------------------- "GPS_Test" text fields
+
+constexpr UINT32 kFieldColour = 0x002828A8;      // RGB(168, 40, 40), as 0x00BBGGRR
+constexpr UINT32 kFieldBackground = 0x00D2D2D2;  // RGB(210, 210, 210)
+constexpr UINT32 kFieldHighlight = 0x005C5C5C;   // RGB(92, 92, 92)
+constexpr UINT32 kRightCentred = 6;              // text-drawing flags: right, vertically centred
+
+constexpr int kFieldChars = 16;
+char g_field_text[6][kFieldChars];
+
+FLOAT64 Format(ELEMENT_STRING* e, const char* format, double v) {
+  if (e != nullptr && e->string != nullptr && e->string_size > 0)
+    std::snprintf(e->string, e->string_size, format, v);
+  return v;
+}
+
+FLOAT64 FSAPI ShowReadiness(ELEMENT_STRING* e) {
+  if (e != nullptr && e->string != nullptr && e->string_size > 0)
+    std::snprintf(e->string, e->string_size, "%6d", static_cast<int>(g_values.readiness));
+  return g_values.readiness;
+}
+FLOAT64 FSAPI ShowCrossTrack(ELEMENT_STRING* e) { return Format(e, "%4.2f", g_values.cross_track_m); }
+FLOAT64 FSAPI ShowCrossTrackRate(ELEMENT_STRING* e) {
+  return Format(e, "%4.2f", g_values.cross_track_rate_kt);
+}
+FLOAT64 FSAPI ShowTrackAngleError(ELEMENT_STRING* e) {
+  return Format(e, "%4.2f", g_values.track_angle_error_deg);
+}
+FLOAT64 FSAPI ShowBearing(ELEMENT_STRING* e) { return Format(e, "%4.2f", g_values.bearing_deg); }
+FLOAT64 FSAPI ShowDistance(ELEMENT_STRING* e) { return Format(e, "%5.1f", g_values.distance_nm); }
+
+ELEMENT_STRING Field(int index, SINT32 y, STRING_CALLBACK cb, ELEMENT_HEADER** next) {
+  ELEMENT_STRING e{};
+  e.element_type = ELEMENT_TYPE_STRING;
+  e.position = {60, y};
+  e.next_element = next;
+  e.image_flags = IMAGE_USE_ERASE | IMAGE_USE_BRIGHT;
+  e.string = g_field_text[index];
+  e.string_size = kFieldChars;
+  e.update_cb = cb;
+  e.fg_color = kFieldColour;
+  e.bg_color = kFieldBackground;
+  e.hilite_color = kFieldHighlight;
+  e.font_name = "Courier New";
+  e.font_weight = 700;
+  e.font_charset = 1;
+  e.font_size = 37;
+  e.draw_text_flags = kRightCentred;
+  e.char_count = 6;
+  e.box = {57, 16};
+  return e;
+}
+
+// A chain: the background is the parent of the first field, each field of the next.
+extern ELEMENT_STRING g_fields[6];
+ELEMENT_HEADER* g_field_next[6][2] = {
+    {reinterpret_cast<ELEMENT_HEADER*>(&g_fields[1]), nullptr},
+    {reinterpret_cast<ELEMENT_HEADER*>(&g_fields[2]), nullptr},
+    {reinterpret_cast<ELEMENT_HEADER*>(&g_fields[3]), nullptr},
+    {reinterpret_cast<ELEMENT_HEADER*>(&g_fields[4]), nullptr},
+    {reinterpret_cast<ELEMENT_HEADER*>(&g_fields[5]), nullptr},
+    {nullptr, nullptr},
+};
+ELEMENT_STRING g_fields[6] = {
+    Field(0, 4, ShowReadiness, g_field_next[0]),
+    Field(1, 24, ShowCrossTrack, g_field_next[1]),
+    Field(2, 44, ShowCrossTrackRate, g_field_next[2]),
+    Field(3, 64, ShowTrackAngleError, g_field_next[3]),
+    Field(4, 84, ShowBearing, g_field_next[4]),
+    Field(5, 104, ShowDistance, nullptr),
+};
+
+ELEMENT_HEADER* g_test_children[] = {reinterpret_cast<ELEMENT_HEADER*>(&g_fields[0]), nullptr};
+
+ELEMENT_STATIC_IMAGE g_test_background = {
+    .element_type = ELEMENT_TYPE_STATIC_IMAGE,
+    .resource_id = 4096,
+    .position = {0, 0},
+    .next_element = g_test_children,
+    .image_flags = IMAGE_USE_TRANSPARENCY | IMAGE_USE_ERASE,
+};
+ELEMENT_HEADER* g_test_list[] = {reinterpret_cast<ELEMENT_HEADER*>(&g_test_background), nullptr};
+
+ELEMENT_STATIC_IMAGE g_io_background = {
+    .element_type = ELEMENT_TYPE_STATIC_IMAGE,
+    .resource_id = 4352,
+    .position = {0, 0},
+    .image_flags = IMAGE_USE_TRANSPARENCY | IMAGE_USE_ERASE,
+};
+ELEMENT_HEADER* g_io_list[] = {reinterpret_cast<ELEMENT_HEADER*>(&g_io_background), nullptr};
+
+// An empty parent area: no mouse areas.
+MOUSERECT g_no_mouse[] = {
+    {MOUSE_RECT_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {MOUSE_RECT_END_PARENT, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+    {MOUSE_RECT_EOL, {0, 0, 0, 0}, CURSOR_NONE, 0, 0, 0, nullptr, nullptr},
+};
+
+// ---------------------------------------------------------------- standard routines
+
+template <ELEMENT_HEADER** kList>
+struct Routines {
+  static void FSAPI Query() {
+    if (g_bridge_panels && g_bridge_panels->element_list_query) g_bridge_panels->element_list_query(kList[0]);
+  }
+  static void FSAPI Install(PVOID resources) {
+    if (g_bridge_panels && g_bridge_panels->element_list_install)
+      g_bridge_panels->element_list_install(kList[0], resources);
+  }
+  static void FSAPI Initialise() {
+    if (g_bridge_panels && g_bridge_panels->element_list_initialize)
+      g_bridge_panels->element_list_initialize(kList[0]);
+  }
+  static void FSAPI Update() {
+    if (g_bridge_panels && g_bridge_panels->element_list_update) g_bridge_panels->element_list_update(kList[0]);
+  }
+  static void FSAPI Generate(UINT32 phase) {
+    if (g_bridge_panels && g_bridge_panels->element_list_generate)
+      g_bridge_panels->element_list_generate(kList[0], phase);
+  }
+  static void FSAPI Draw() {
+    if (g_bridge_panels && g_bridge_panels->element_list_plot) g_bridge_panels->element_list_plot(kList[0]);
+  }
+  static void FSAPI Kill() {
+    if (g_bridge_panels && g_bridge_panels->element_list_kill) g_bridge_panels->element_list_kill(kList[0]);
+  }
+};
+
+void FSAPI TestCallback(GAUGEHDR*, SINT32, UINT32) {}
+
+// The bridge: reading the navigator's interface object and republishing its values comes with
+// the bridge's own behaviour; the gauge is in place for the panel now.
+void FSAPI BridgeCallback(GAUGEHDR*, SINT32, UINT32) {}
+
+}  // namespace
+
+GAUGEHDR g_gps_test_gauge = {
+    .gauge_header_version = GAUGE_HEADER_VERSION_FS800,
+    .gauge_name = "GPS_Test",
+    .elements_list = g_test_list,
+    .query_routine = Routines<g_test_list>::Query,
+    .install_routine = Routines<g_test_list>::Install,
+    .initialize_routine = Routines<g_test_list>::Initialise,
+    .update_routine = Routines<g_test_list>::Update,
+    .generate_routine = Routines<g_test_list>::Generate,
+    .draw_routine = Routines<g_test_list>::Draw,
+    .kill_routine = Routines<g_test_list>::Kill,
+    .size_x_mm = 120,
+    .mouse_rect = g_no_mouse,
+    .gauge_callback = TestCallback,
+};
+
+GAUGEHDR g_gps_in_out_gauge = {
+    .gauge_header_version = GAUGE_HEADER_VERSION_FS800,
+    .gauge_name = "GPS_In_Out",
+    .elements_list = g_io_list,
+    .query_routine = Routines<g_io_list>::Query,
+    .install_routine = Routines<g_io_list>::Install,
+    .initialize_routine = Routines<g_io_list>::Initialise,
+    .update_routine = Routines<g_io_list>::Update,
+    .generate_routine = Routines<g_io_list>::Generate,
+    .draw_routine = Routines<g_io_list>::Draw,
+    .kill_routine = Routines<g_io_list>::Kill,
+    .size_x_mm = 10,
+    .mouse_rect = g_no_mouse,
+    .gauge_callback = BridgeCallback,
+};
