@@ -2,7 +2,7 @@
 //
 // The cell of a position has the longitude index trunc(lon) after adding 360 to a negative
 // longitude, and the latitude index trunc(lat + 90). Positions outside the grid are brought onto
-// it: a longitude index is taken modulo 360 (so -1e-20 lands in column 359, not 360), a latitude
+// it: a longitude index is taken modulo 360 (so -1e-20, which becomes 360.0, lands in column 0), a latitude
 // index is clamped to 0..180, and a position that is not a number lands in cell (0, 0).
 //
 // Worker thread (readers on the simulator's thread hold the database lock).
