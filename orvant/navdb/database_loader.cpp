@@ -1,0 +1,180 @@
+#include "navdb/database_loader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "navdb/database.h"
+#include "navdb/database_files.h"
+#include "navdb/index_build.h"
+#include "navdb/isec_reader.h"
+#include "navdb/record_lines.h"
+#include "navdb/text_lines.h"
+#include "navdb/user_waypoints.h"
+#include "navdb/variation.h"
+#include "runtime/settings.h"
+
+namespace {
+
+int CompareIdentNoCase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+    if (x != y || x == 0) return static_cast<int>(x) - static_cast<int>(y);
+  }
+}
+
+template <typename Record>
+void SortByIdent(Record* records, int32_t count) {
+  if (records == nullptr || count < 2) return;
+  std::sort(records, records + count, [](const Record& a, const Record& b) {
+    return CompareIdentNoCase(a.ident, b.ident) < 0;
+  });
+}
+
+// The array of a kind, as allocated by AllocateRecords.
+void* ArrayOf(WaypointKind kind) {
+  switch (kind) {
+    case kNdb: return g_nav_db.ndbs;
+    case kVor: return g_nav_db.vors;
+    case kAirport: return g_nav_db.airports;
+    case kIntersection: return g_nav_db.intersections;
+    case kSupplemental: return g_nav_db.sups;
+  }
+  return nullptr;
+}
+
+int32_t* CountOf(WaypointKind kind) {
+  switch (kind) {
+    case kNdb: return &g_nav_db.ndb_count;
+    case kVor: return &g_nav_db.vor_count;
+    case kAirport: return &g_nav_db.airport_count;
+    case kIntersection: return &g_nav_db.intersection_count;
+    case kSupplemental: return &g_nav_db.sup_count;
+  }
+  return nullptr;
+}
+
+// One-line records: NDBs, VORs, intersections, supplementals.
+template <typename Record>
+int32_t LoadOneLineRecords(WaypointKind kind, bool (*parse)(std::string_view, Record*),
+                           const char* data, size_t size) {
+  size_t wanted = std::min<size_t>(ParseRecordCount(data, size), CountLines(data, size));
+  if (wanted > INT32_MAX) wanted = INT32_MAX;
+  if (!AllocateRecords(kind, static_cast<int32_t>(wanted))) return -1;
+  Record* records = static_cast<Record*>(ArrayOf(kind));
+  LineCursor cursor = LinesOf(data, size);
+  std::string_view line;
+  int32_t kept = 0;
+  for (size_t i = 0; i < wanted && NextLine(&cursor, &line); ++i) {
+    if (line.size() > kRecordLineMax) continue;
+    if (parse(line, &records[kept])) {
+      ++kept;
+    } else {
+      std::memset(&records[kept], 0, sizeof(Record));
+    }
+  }
+  *CountOf(kind) = kept;
+  SortByIdent(records, kept);
+  return kept;
+}
+
+int32_t LoadAirports(const char* data, size_t size) {
+  size_t wanted = std::min<size_t>(ParseRecordCount(data, size), CountLines(data, size) / 2);
+  if (wanted > INT32_MAX) wanted = INT32_MAX;
+  if (!AllocateRecords(kAirport, static_cast<int32_t>(wanted))) return -1;
+  AirportRecord* airports = g_nav_db.airports;
+  LineCursor cursor = LinesOf(data, size);
+  std::string_view first, second;
+  int32_t kept = 0;
+  bool out_of_memory = false;
+  for (size_t i = 0; i < wanted && NextLine(&cursor, &first) && NextLine(&cursor, &second); ++i) {
+    AirportRecord* a = &airports[kept];
+    bool ok = first.size() <= kAirportLineMax && second.size() <= kAirportLineMax &&
+              ParseAirportHeader(first, a);
+    if (ok) {
+      int details = ParseAirportDetails(second, a);
+      ok = details == 1;
+      out_of_memory = details < 0;
+    }
+    if (ok) {
+      ++kept;
+    } else {
+      FreeAirportDetails(a);
+      std::memset(a, 0, sizeof *a);
+    }
+    if (out_of_memory) break;
+  }
+  g_nav_db.airport_count = kept;
+  SortByIdent(airports, kept);
+  return out_of_memory ? -1 : kept;
+}
+
+bool ExternalIntersectionsWanted() {
+  int32_t value = 0;
+  return ReadSetting("ORVANT", "EXTINTDB", &value) == 1 && value != 0;
+}
+
+}  // namespace
+
+int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size) {
+  switch (kind) {
+    case kNdb: return LoadOneLineRecords<NdbRecord>(kind, ParseNdbLine, data, size);
+    case kVor: return LoadOneLineRecords<VorRecord>(kind, ParseVorLine, data, size);
+    case kAirport: return LoadAirports(data, size);
+    case kIntersection:
+      return LoadOneLineRecords<PointRecord>(kind, ParseIntersectionLine, data, size);
+    case kSupplemental:
+      return LoadOneLineRecords<PointRecord>(kind, ParseSupplementalLine, data, size);
+  }
+  return 0;
+}
+
+int32_t LoadIsecFromBytes(const char* data, size_t size) {
+  // Collected first, then copied into an array of exactly that many records.
+  std::vector<PointRecord> found;
+  LineCursor cursor = LinesOf(data, size);
+  std::string_view line;
+  while (NextLine(&cursor, &line)) {
+    PointRecord r{};
+    if (line.size() <= kRecordLineMax && ParseIsecLine(line, &r)) found.push_back(r);
+  }
+  size_t n = std::min<size_t>(found.size(), INT32_MAX);
+  if (!AllocateRecords(kIntersection, static_cast<int32_t>(n))) return -1;
+  if (n > 0) std::memcpy(g_nav_db.intersections, found.data(), n * sizeof(PointRecord));
+  SortByIdent(g_nav_db.intersections, static_cast<int32_t>(n));
+  return static_cast<int32_t>(n);
+}
+
+bool LoadDatabase(const char* root) {
+  EnterDatabaseLock();
+  bool ok = true;
+  for (int k = 0; k < kWaypointKindCount; ++k) AllocateRecords(static_cast<WaypointKind>(k), 0);
+  SetDatabasePaths(root);
+  const DatabasePaths& paths = CurrentDatabasePaths();
+
+  std::vector<char> bytes;
+  for (int k = 0; k < kWaypointKindCount; ++k) {
+    WaypointKind kind = static_cast<WaypointKind>(k);
+    if (kind == kIntersection && ExternalIntersectionsWanted()) {
+      char isec[plat::kMaxPath];
+      if (DataFilePath("isec.txt", isec, sizeof isec) && ReadWholeFile(isec, &bytes)) {
+        ok = LoadIsecFromBytes(bytes.data(), bytes.size()) >= 0 && ok;
+      }
+      continue;
+    }
+    if (!ReadWholeFile(paths.files[k], &bytes)) continue;
+    ok = LoadRecordsFromBytes(kind, bytes.data(), bytes.size()) >= 0 && ok;
+  }
+  std::vector<char>().swap(bytes);
+
+  ok = LoadUserWaypoints() && ok;
+  ok = BuildIndexes() && ok;
+  LeaveDatabaseLock();
+  LoadVariationGrid(root);
+  NotifyDatabaseListener(kListenFplPage, -10);
+  NotifyDatabaseListener(kListenAptPage, -10);
+  return ok;
+}

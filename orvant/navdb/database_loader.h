@@ -1,0 +1,33 @@
+// Reading the database files into the in-memory database.
+//
+// LoadDatabase runs on the worker thread on the way into the operating state. It holds the
+// database lock (database.h) for the whole load, so the one reader on the simulator's thread
+// never sees half-filled arrays.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "navdb/records.h"
+
+// Empties the database, then reads the five files of "<root>QXD_ORVANT\" (root with its
+// trailing backslash): NDBs, VORs, airports, intersections — or "isec.txt" when the setting
+// EXTINTDB is present and non-zero — and supplementals; each array is sorted by ident without
+// regard to letter case. Then reads the user waypoints, builds the indexes, loads the variation
+// grid from the root and sends -10 to the FPL and APT pages. A file that cannot be opened
+// leaves its kind empty. Returns false only when memory ran out (what was read stays loaded).
+bool LoadDatabase(const char* root);
+
+// The pure parts of LoadDatabase, for one kind at a time, over a file's bytes.
+//
+// LoadRecordsFromBytes: reads at most as many records as the file's trailer counts, and never
+// more than its lines can hold (an airport takes two lines), into a new array of that kind
+// (replacing the kind's previous array), drops the records that cannot be read and sorts the
+// rest. Lines longer than the reader's buffers (258 characters; airport lines 1,048,574) are
+// dropped with their record. Returns the number of records kept, or -1 when memory ran out.
+int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size);
+// The same for the intersections from the text of "isec.txt" (no trailer: every line).
+int32_t LoadIsecFromBytes(const char* data, size_t size);
+
+inline constexpr size_t kRecordLineMax = 258;
+inline constexpr size_t kAirportLineMax = 1048574;

@@ -1,0 +1,55 @@
+// The KEY=[value] field reader shared by every text file of the navigator: the database files,
+// "isec.txt" excepted, the user waypoints file, the procedure files and the flight-plan file.
+//
+// A field is the key text (for example "Lat="), the opening delimiter right after it, and the
+// characters up to the first closing delimiter or the end of the line. The first occurrence of
+// the key anywhere in the line wins, so a key must not occur inside an earlier key ("TYPE=" is
+// found before "SUB_TYPE=" only because TYPE comes first on the line).
+//
+// Pure functions over bytes; callable from any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+enum FieldKind : int {
+  kFieldText = 0,    // copied as text, cut to the destination's capacity, NUL-terminated
+  kFieldInt = 1,     // decimal number truncated toward zero into an int32_t
+  kFieldDouble = 2,  // decimal number into a double
+};
+
+// Reads the field `key` of `line` into `dest`.
+//  in:  line  — the line's bytes (no terminator needed; a line break is simply a character);
+//       key   — NUL-terminated key text including its '=' sign;
+//       kind  — kFieldText, kFieldInt or kFieldDouble;
+//       dest  — char[dest_size] for text, int32_t for kFieldInt, double for kFieldDouble;
+//       dest_size — capacity of a text destination in bytes (ignored for numbers);
+//       open, close — the delimiters: '[' and ']' on record lines, '{' and '}' inside the
+//       runway and COM items of an airport's second line.
+//  out: true when the key was found with its opening delimiter and the value stored; false
+//       when it was not, and dest is then left exactly as it was.
+// Numbers convert as the C library's decimal-to-floating conversion does (leading blanks and
+// a '+' sign accepted, stopping at the first character that cannot continue the number, 0 when
+// there is no number). Infinities, NaN and numbers beyond a double's range give 0; integers
+// beyond the 32-bit range are clamped to it, so no conversion is ever undefined.
+bool ReadField(std::string_view line, const char* key, int kind, void* dest, size_t dest_size,
+               char open = '[', char close = ']');
+
+// Typed forms of ReadField.
+bool ReadFieldText(std::string_view line, const char* key, char* dest, size_t dest_size,
+                   char open = '[', char close = ']');
+bool ReadFieldInt(std::string_view line, const char* key, int32_t* dest, char open = '[',
+                  char close = ']');
+bool ReadFieldDouble(std::string_view line, const char* key, double* dest, char open = '[',
+                     char close = ']');
+
+// The raw value of a field (the characters between the delimiters), without copying; false
+// when the key or its opening delimiter is missing. Used where a value holds further fields,
+// such as a runway item "RNW1=[SRF={HRD} rLat={...} ...]".
+bool FieldValue(std::string_view line, std::string_view key, std::string_view* value,
+                char open = '[', char close = ']');
+
+// The number conversion of ReadField applied to a whole text.
+double ParseDecimal(std::string_view text);
+int32_t TruncateToInt32(double v);

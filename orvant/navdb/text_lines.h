@@ -1,0 +1,33 @@
+// Splitting a text file's bytes into lines, and the record-count trailer of the database files.
+//
+// Pure functions over bytes (any thread), plus ReadWholeFile (the thin file wrapper).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Walks the lines of a buffer. A line ends at LF; the LF and one CR before it are not part of
+// the line. The last line may end without a line break; an empty buffer has no lines.
+struct LineCursor {
+  const char* pos;
+  const char* end;
+};
+LineCursor LinesOf(const char* data, size_t size);
+// Stores the next line into *line and answers true; false at the end of the buffer.
+bool NextLine(LineCursor* cursor, std::string_view* line);
+
+// Number of lines NextLine would give.
+size_t CountLines(const char* data, size_t size);
+
+// The record count of a database file from its trailer, the last line, written as eight
+// upper-case hexadecimal digits and CR LF: the 8 bytes that start 9 bytes before the end are
+// read as a hexadecimal number up to the first character that is not a hexadecimal digit (with
+// CR LF that is the last seven digits, the count for every count below 2^28). 0 for a file
+// shorter than 9 bytes or without digits there.
+uint32_t ParseRecordCount(const char* data, size_t size);
+
+// Reads a whole file (Windows-form path through the platform layer) into *out. false when it
+// cannot be opened or read (then *out is empty).
+bool ReadWholeFile(const char* path, std::vector<char>* out);

@@ -1,0 +1,71 @@
+#include "navdb/field_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+TEST(ReadField, FindsTheKeyAnywhereAndLeavesMissingFieldsUntouched) {
+  const std::string line = "Lon=[37.5] Lat=[55.75]";
+  double lat = -1, alt = -1;
+  EXPECT_TRUE(ReadField(line, "Lat=", kFieldDouble, &lat, 0, '[', ']'));
+  EXPECT_DOUBLE_EQ(lat, 55.75);
+  EXPECT_FALSE(ReadField(line, "Alt=", kFieldDouble, &alt, 0, '[', ']'));
+  EXPECT_EQ(alt, -1);
+}
+
+TEST(ReadField, NumbersConvertLikeTheCLibraryAndNeverOverflow) {
+  struct Row {
+    const char* value;
+    int32_t as_int;
+    double as_double;
+  };
+  const Row rows[] = {
+      {"2.9", 2, 2.9},          {"-1.5", -1, -1.5},
+      {"  +7", 7, 7},           {"12abc", 12, 12},
+      {"abc", 0, 0},            {"", 0, 0},
+      {".5", 0, 0.5},           {"1e3", 1000, 1000},
+      {"nan", 0, 0},            {"inf", 0, 0},
+      {"1e999", 0, 0},          {"99999999999", INT32_MAX, 99999999999.0},
+      {"-99999999999", INT32_MIN, -99999999999.0},
+      {"--5", 0, 0},
+  };
+  for (const Row& r : rows) {
+    std::string line = std::string("X=[") + r.value + "]";
+    int32_t i = 42;
+    double d = 42;
+    EXPECT_TRUE(ReadFieldInt(line, "X=", &i)) << r.value;
+    EXPECT_TRUE(ReadFieldDouble(line, "X=", &d)) << r.value;
+    EXPECT_EQ(i, r.as_int) << r.value;
+    EXPECT_DOUBLE_EQ(d, r.as_double) << r.value;
+  }
+}
+
+TEST(ReadField, DelimitersAndTextLimits) {
+  char text[6] = "old";
+  // The key must be followed directly by the opening delimiter.
+  EXPECT_FALSE(ReadFieldText("ICAO_ID= [ABC]", "ICAO_ID=", text, sizeof text));
+  EXPECT_STREQ(text, "old");
+  // Braces inside a runway item; no nesting: the first closing delimiter ends the value.
+  EXPECT_TRUE(ReadFieldText("SRF={HRD} PN={9}", "SRF=", text, sizeof text, '{', '}'));
+  EXPECT_STREQ(text, "HRD");
+  // A value without its closing delimiter runs to the end of the line.
+  EXPECT_TRUE(ReadFieldText("NAME=[AB", "NAME=", text, sizeof text));
+  EXPECT_STREQ(text, "AB");
+  // Longer values are cut to the destination, terminator included.
+  EXPECT_TRUE(ReadFieldText("NAME=[ABCDEFGHIJ]", "NAME=", text, sizeof text));
+  EXPECT_STREQ(text, "ABCDE");
+  // The first occurrence wins: TYPE before SUB_TYPE.
+  int32_t type = 0;
+  EXPECT_TRUE(ReadFieldInt("TYPE=[3] SUB_TYPE=[WPT]", "TYPE=", &type));
+  EXPECT_EQ(type, 3);
+  // The key of runway 1 does not match the item of runway 10.
+  std::string_view value;
+  EXPECT_FALSE(FieldValue("RNW10=[x]", "RNW1=", &value));
+  // A key at the very end of the line has no value.
+  EXPECT_FALSE(ReadFieldInt("TYPE=", "TYPE=", &type));
+}
+
+}  // namespace

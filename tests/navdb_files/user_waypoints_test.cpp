@@ -1,0 +1,123 @@
+#include "navdb/user_waypoints.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "navdb/database.h"
+#include "navdb/database_files.h"
+#include "navdb/database_loader.h"
+#include "navdb/find.h"
+#include "platform/platform.h"
+#include "sim_folder.h"
+
+namespace {
+
+class UserWaypoints : public ::testing::Test {
+ protected:
+  // As on the device: the database check creates the folder and sets the paths first.
+  void SetUp() override { ASSERT_EQ(CheckDatabaseFiles(sim_.root().c_str()), kDatabaseMissing); }
+  void TearDown() override { UnloadDatabase(); }
+
+  std::string Slot(int k) {
+    char value[300], key[16], file[plat::kMaxPath];
+    std::snprintf(key, sizeof key, "Point.%d", k);
+    DataFilePath("users.dat", file, sizeof file);
+    plat::ReadProfileString("User Points", key, "<missing>", value, sizeof value, file);
+    return value;
+  }
+  void Load(const std::string& users_dat) {
+    if (!users_dat.empty()) sim_.Write("QXD_ORVANT/users.dat", users_dat);
+    ASSERT_TRUE(LoadDatabase(sim_.root().c_str()));
+  }
+
+  SimFolder sim_;
+};
+
+TEST_F(UserWaypoints, NoFileGivesFreeSlotsAndTheFirstAdditionCreatesIt) {
+  Load("");
+  EXPECT_EQ(UserTotal(), 0);
+  EXPECT_EQ(g_nav_db.users[0].type, -1);
+  EXPECT_EQ(AddUserWaypoint(4, "HOME", 55.5, 37.25), -1);
+  EXPECT_EQ(Slot(0), "Lat=[55.500000] Lon=[37.250000] ICAO_ID=[HOME] USRTYPE=[4]");
+  EXPECT_EQ(Slot(1), "<missing>");
+  // The new waypoint is found by ident as a SUP-kind user waypoint.
+  int32_t count = 0;
+  const int32_t* found = FindByIdent(kSupplemental, "HOME", &count);
+  ASSERT_NE(found, nullptr);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(found[0], -1);
+  ASSERT_NE(UserSlot(-1), nullptr);
+  EXPECT_STREQ(UserSlot(-1)->ident, "HOME");
+  EXPECT_EQ(UserSlot(0), nullptr);
+}
+
+TEST_F(UserWaypoints, NullSlotsAndSlotReuse) {
+  Load("[User Points]\r\n"
+       "Point.7=NULL\r\n"
+       "Point.8=Lat=[1.000000] Lon=[2.000000] ICAO_ID=[EIGHT] USRTYPE=[4]\r\n");
+  EXPECT_EQ(g_nav_db.users[7].ident[0], '\0');
+  EXPECT_STREQ(g_nav_db.users[8].ident, "EIGHT");
+  EXPECT_EQ(UserTypeCount(4), 1);
+  // The next addition takes the lowest free slot.
+  EXPECT_EQ(AddUserWaypoint(4, "P0", 1, 1), -1);
+  for (int k = 1; k < 5; ++k) {
+    std::string ident = "P" + std::to_string(k);
+    EXPECT_EQ(AddUserWaypoint(4, ident.c_str(), 1, 1), -1 - k);
+  }
+  DeleteUserWaypoint(3);
+  EXPECT_EQ(Slot(3), "NULL");  // written as NULL, not removed
+  EXPECT_EQ(UserTypeCount(4), 5);
+  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3), -4);  // slot 3 again
+  int32_t count = 0;
+  EXPECT_EQ(FindByIdent(kSupplemental, "P3", &count), nullptr);
+  ASSERT_NE(FindByIdent(kSupplemental, "NEW", &count), nullptr);
+}
+
+TEST_F(UserWaypoints, PerTypeListsAreSortedByIdentIgnoringCase) {
+  Load("");
+  ASSERT_EQ(AddUserWaypoint(4, "ZZZ", 1, 1), -1);
+  ASSERT_EQ(AddUserWaypoint(4, "AAA", 1, 1), -2);
+  ASSERT_EQ(AddUserWaypoint(1, "mmm", 1, 1), -3);
+  ASSERT_EQ(AddUserWaypoint(1, "BBB", 1, 1), -4);
+  EXPECT_EQ(UserTypeCount(4), 2);
+  EXPECT_EQ(UserOfType(4, 0), -2);  // slot 1, AAA
+  EXPECT_EQ(UserOfType(4, 1), -1);  // slot 0, ZZZ
+  EXPECT_STREQ(UserRecordOfType(1, 0)->ident, "BBB");
+  EXPECT_STREQ(UserRecordOfType(1, 1)->ident, "mmm");
+  EXPECT_EQ(UserOfType(4, 2), 0);
+  EXPECT_EQ(UserOfType(7, 0), 0);
+  EXPECT_EQ(UserTotal(), 4);
+}
+
+TEST_F(UserWaypoints, HandEditedValues) {
+  Load("[User Points]\r\n"
+       "Point.0=Lat=[1.5] Lon=[2.5] ICAO_ID=[LONGNAME] USRTYPE=[4]\r\n"
+       "Point.1=Lat=[1.5] Lon=[2.5] USRTYPE=[4]\r\n"   // no ident: free for the lists
+       "Point.2=Lat=[100] Lon=[2.5] ICAO_ID=[OFF] USRTYPE=[4]\r\n"
+       "Point.3=\r\n"
+       "Point.4=garbage\r\n");
+  EXPECT_STREQ(g_nav_db.users[0].ident, "LONGN");  // cut to five characters
+  EXPECT_EQ(g_nav_db.users[1].ident[0], '\0');
+  EXPECT_EQ(g_nav_db.users[1].type, 4);            // keeps its type
+  EXPECT_EQ(g_nav_db.users[2].ident[0], '\0');     // off the globe: free
+  EXPECT_EQ(g_nav_db.users[3].type, -1);
+  EXPECT_EQ(g_nav_db.users[4].ident[0], '\0');
+  EXPECT_EQ(UserTypeCount(4), 1);
+  EXPECT_EQ(AddUserWaypoint(4, "NEXT", 0, 0), -2);  // slot 1 is free
+}
+
+TEST_F(UserWaypoints, AFullTableRefusesAndChangesNothing) {
+  Load("");
+  for (int k = 0; k < kUserSlots; ++k) {
+    ASSERT_EQ(AddUserWaypoint(4, ("U" + std::to_string(k)).c_str(), 1, 1), -1 - k);
+  }
+  EXPECT_EQ(AddUserWaypoint(4, "MORE", 1, 1), 0);
+  EXPECT_EQ(UserTotal(), kUserSlots);
+  EXPECT_EQ(AddUserWaypoint(9, "BAD", 1, 1), 0);
+  DeleteUserWaypoint(-1);
+  DeleteUserWaypoint(kUserSlots);
+  EXPECT_EQ(UserTotal(), kUserSlots);
+}
+
+}  // namespace
