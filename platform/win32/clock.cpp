@@ -1,0 +1,42 @@
+// The machine's clocks and the program's own path.
+#include "win32/windows_api.h"
+
+#include "common/backend.h"
+
+namespace plat::backend {
+
+namespace {
+void FromSystemTime(const SYSTEMTIME& t, DateTime* out) {
+  out->year = t.wYear;
+  out->month = t.wMonth;
+  out->day = t.wDay;
+  out->day_of_week = t.wDayOfWeek;
+  out->hour = t.wHour;
+  out->minute = t.wMinute;
+  out->second = t.wSecond;
+  out->millisecond = t.wMilliseconds;
+}
+}  // namespace
+
+uint32_t RealTickCount() { return GetTickCount(); }
+
+void RealLocalTime(DateTime* out) {
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  FromSystemTime(t, out);
+}
+
+void RealUtcTime(DateTime* out) {
+  SYSTEMTIME t;
+  GetSystemTime(&t);
+  FromSystemTime(t, out);
+}
+
+size_t RealProgramPath(char* out, size_t cap) {
+  DWORD n = GetModuleFileNameA(nullptr, out, static_cast<DWORD>(cap));
+  if (n >= cap) n = static_cast<DWORD>(cap - 1);  // cut: XP does not terminate it
+  out[n] = '\0';
+  return n;
+}
+
+}  // namespace plat::backend
