@@ -132,6 +132,10 @@ uint32_t ReadProfileInt(const char* section, const char* key, int32_t dflt, cons
 // entry callback gets its stored name (e.g. "Scenery\APX12345.BGL") and size; it answers
 // kCabExtract after writing a full target path into target (cap kMaxPath), kCabSkip, or kCabStop.
 // After a file has been written the done callback gets the target path.
+// Returns true when the walk ended, also when the entry callback stopped it; false when the
+// cabinet cannot be opened or read, when an extraction fails (a damaged or truncated cabinet; the
+// half-written target is deleted and the walk ends), or when kCabExtract comes with an empty
+// target. Runs on the calling thread (the navigator's worker during a database build).
 enum CabAction { kCabSkip = 0, kCabExtract = 1, kCabStop = 2 };
 using CabEntryFn = CabAction (*)(void* ctx, const char* name, uint32_t size, char* target);
 using CabDoneFn = void (*)(void* ctx, const char* target);
@@ -141,18 +145,30 @@ bool IterateCabinet(const char* cab_path, CabEntryFn on_entry, CabDoneFn on_done
 
 // A drawing surface with GDI's model: one current font, pen and brush, a text colour, a
 // background colour and background mode. Colours are 0x00BBGGRR (red in the low byte).
+// Simulator's thread only (the pre-draw service). Pixel conventions are GDI's: a line covers its
+// start and not its end point, a 1-pixel line exactly one pixel per step; fills cover the
+// left/top edges and not the right/bottom ones. Every call accepts a null canvas and does nothing.
 struct Canvas;
 struct Font;
 struct Pen;
 struct Brush;
 
 // Wraps the device context the simulator gives a static-image element (HDC on Windows; on
-// posix a PlatformSurface made by the host). The wrapper is cheap and does not own the surface.
+// posix a PlatformSurface made by the host). The wrapper is cheap and does not own the surface;
+// nullptr when dc is not a device context. Select the objects and set the colours and the
+// background mode after wrapping: a new canvas starts from the device context's own state on
+// Windows and from GDI's defaults on posix (black text on an opaque white background, a black
+// 1-pixel pen, a white brush, a 16-pixel fixed font).
 Canvas* CanvasFromDC(void* dc);
+// Puts back the objects that were selected before the canvas was made, so that those selected
+// through it may then be deleted.
 void ReleaseCanvas(Canvas* c);
 
 // A fixed-pitch font with the given cell height and average width in pixels, Cyrillic
-// character set (characters are code page 1251 bytes).
+// character set (characters are code page 1251 bytes). "Lucida Console" on Windows; DejaVu Sans
+// Mono on posix, scaled so that its ascent + descent is the cell height and its advance the
+// width. A negative height is the character (em) height, 0 a default size; width 0 keeps the
+// face's proportions. nullptr on failure.
 Font* CreateFixedFont(int height, int width, int weight);
 void DeleteFont(Font* f);
 Pen* CreatePen(int width, uint32_t rgb);
@@ -187,19 +203,24 @@ void Ellipse(Canvas* c, int left, int top, int right, int bottom);  // idem
 // Arc of the ellipse in the box, counter-clockwise from the ray toward (x1, y1) to the ray
 // toward (x2, y2), as GDI's Arc.
 void Arc(Canvas* c, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
-void FillRect(Canvas* c, int left, int top, int right, int bottom, Brush* b);  // right/bottom excluded
+// Right/bottom excluded; an empty or inverted box draws nothing.
+void FillRect(Canvas* c, int left, int top, int right, int bottom, Brush* b);
 
 // Memory surfaces (host side): a device context backed by a 32-bit pixel buffer, given to a
 // module as a static-image element's device context and read back to write pictures.
 void* CreateSurface(int width, int height);  // nullptr on failure
-// Pixels 0x00RRGGBB, top row first, stride in pixels. Valid until the next drawing call.
+// Pixels 0x00RRGGBB, top row first, stride in pixels, showing every drawing call made so far
+// (also while a canvas on the surface is still open). nullptr when dc is not a surface.
 const uint32_t* SurfacePixels(void* dc, int* width, int* height, int* stride);
 void DestroySurface(void* dc);
 
 // ---------------------------------------------------------------- joysticks
 
 // Joysticks as DirectInput 8 reports them (SDL2 on posix). Devices are found once by
-// OpenJoysticks and keep their numbers until CloseJoysticks.
+// OpenJoysticks and keep their numbers until CloseJoysticks. Simulator's thread only (padio's
+// gauge callbacks); each poll takes the layer's lock. Axes are listed only when the state can
+// hold them: X, Y, Z, RX, RY, RZ and at most two sliders (slider_slot 0x10000 and 0x10001,
+// read from JoyState::slider[slot & 0xFFFF]).
 constexpr int kMaxJoysticks = 16;
 constexpr int kMaxJoyAxes = 16;
 constexpr int kMaxJoyButtons = 128;
@@ -232,7 +253,8 @@ int OpenJoysticks();
 void CloseJoysticks();
 int JoystickCount();
 const JoyDeviceInfo* JoystickInfo(int device);  // nullptr when out of range
-// Reads the current state; false when the device cannot be read (state left untouched).
+// Reads the current state; false when the device cannot be read, for example after it was
+// unplugged (state left untouched, so the caller keeps the last one), or is out of range.
 bool PollJoystick(int device, JoyState* state);
 
 // ---------------------------------------------------------------- loaded modules (host side)
