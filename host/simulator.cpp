@@ -1,0 +1,260 @@
+#include "simulator.h"
+
+#include <cstring>
+
+#include "civil_time.h"
+#include "elements.h"
+#include "panel_table.h"
+#include "platform/virtual_clock.h"
+#include "variables.h"
+
+namespace host {
+namespace {
+
+SimState g_sim;
+plat::VirtualClock* g_clock = nullptr;
+const PlatformHostHooks* g_hooks = nullptr;  // made at the first load, with the root's path
+
+// 2004-07-29T12:00:00 UTC: where both clocks start unless the script sets them.
+constexpr int64_t kDefaultEpochMs = 1091102400000LL;
+
+plat::DateTime ToDateTime(int64_t epoch_ms) {
+  CivilTime c = CivilFromEpochMs(epoch_ms);
+  return plat::DateTime{c.year,   c.month,  c.day,    c.day_of_week,
+                        c.hour,   c.minute, c.second, c.millisecond};
+}
+
+void Service(InstalledGauge* g, SINT32 service) {
+  if (g->header->gauge_callback != nullptr) g->header->gauge_callback(g->header, service, 0);
+}
+
+// One simulator frame at the clock's current time. Flying moves the aircraft by one frame.
+void Frame(bool fly) {
+  if (fly) FlyStep(&g_sim.aircraft, kFrameMs);
+  for (auto& g : g_sim.gauges) {
+    Service(g.get(), PANEL_SERVICE_PRE_UPDATE);
+    if (g->header->update_routine != nullptr) g->header->update_routine();
+  }
+  for (auto& g : g_sim.gauges) {
+    Service(g.get(), PANEL_SERVICE_PRE_DRAW);
+    if (g->header->draw_routine != nullptr) g->header->draw_routine();
+  }
+}
+
+void AdvanceClock(uint64_t t) {
+  plat::AdvanceTo(g_clock, t);
+  g_sim.now_ms = t;
+}
+
+// The natural size of a gauge: its head element's bitmap.
+void NaturalSize(plat::Module* m, GAUGEHDR* h, int* w, int* ht) {
+  *w = *ht = 0;
+  if (h->elements_list == nullptr || h->elements_list[0] == nullptr) return;
+  const ELEMENT_HEADER* head = h->elements_list[0];
+  plat::Bitmap b{};
+  if (plat::LoadModuleBitmap(m, static_cast<int>(head->resource_id), &b)) {
+    *w = b.width;
+    *ht = b.height;
+    plat::FreeBitmap(&b);
+  }
+}
+
+}  // namespace
+
+SimState& Sim() { return g_sim; }
+
+void StartSimulator() {
+  StopSimulator();
+  g_sim = SimState{};
+  ClearVariables();
+  g_sim.aircraft.utc_epoch_ms = kDefaultEpochMs;
+  plat::DateTime start = ToDateTime(kDefaultEpochMs);
+  g_clock = plat::CreateVirtualClock(start, start);
+  g_hooks = nullptr;
+  g_sim.running = g_clock != nullptr;
+}
+
+void StopSimulator() {
+  if (!g_sim.running) return;
+  // Gauges first (pre-kill, kill routine), newest first.
+  for (auto it = g_sim.gauges.rbegin(); it != g_sim.gauges.rend(); ++it) {
+    InstalledGauge* g = it->get();
+    Service(g, PANEL_SERVICE_PRE_KILL);
+    if (g->header->kill_routine != nullptr) g->header->kill_routine();
+    ReleaseGaugeElements(g);
+    plat::Settle(g_clock);
+  }
+  g_sim.gauges.clear();
+  // Module shutdown joins the module's threads; the clock runs on while they finish.
+  for (auto it = g_sim.modules.rbegin(); it != g_sim.modules.rend(); ++it) {
+    LoadedModule* m = it->get();
+    if (m->initialised && m->linkage->module_deinit != nullptr) m->linkage->module_deinit();
+    m->initialised = false;
+    plat::Settle(g_clock);
+  }
+  // Only once no module thread is left does a module leave memory.
+  for (auto it = g_sim.modules.rbegin(); it != g_sim.modules.rend(); ++it)
+    plat::UnloadModule((*it)->handle);
+  g_sim.modules.clear();
+  plat::DestroyVirtualClock(g_clock);
+  g_clock = nullptr;
+  g_hooks = nullptr;
+  ClearVariables();
+  g_sim.running = false;
+}
+
+bool SetRoot(const std::string& dir) {
+  if (!g_sim.modules.empty()) return false;
+  std::string path = dir;
+  for (char& c : path)
+    if (c == '/') c = '\\';
+#ifdef _WIN32
+  // A Unix absolute path names the same folder through wine's Z: drive.
+  if (!path.empty() && path[0] == '\\' && (path.size() < 2 || path[1] != '\\')) path = "Z:" + path;
+#endif
+  while (path.size() > 1 && path.back() == '\\') path.pop_back();
+  g_sim.program_path = path + "\\FS9.EXE";
+  return true;
+}
+
+LoadedModule* LoadGaugeModule(const std::string& path, std::string* error) {
+  plat::Module* handle = plat::LoadModule(path.c_str());
+  if (handle == nullptr) {
+    *error = "cannot load module " + path;
+    return nullptr;
+  }
+  for (auto& m : g_sim.modules) {
+    if (m->handle == handle) {  // the same file twice: the system handed back the same module
+      plat::UnloadModule(handle);
+      *error = "module already loaded: " + path;
+      return nullptr;
+    }
+  }
+  auto* linkage = static_cast<GAUGESLINKAGE*>(plat::ModuleSymbol(handle, "Linkage"));
+  auto* imports = static_cast<IMPORT_ENTRY*>(plat::ModuleSymbol(handle, "ImportTable"));
+  if (linkage == nullptr || imports == nullptr) {
+    plat::UnloadModule(handle);
+    *error = "not a gauge module (no Linkage or ImportTable): " + path;
+    return nullptr;
+  }
+  auto m = std::make_unique<LoadedModule>();
+  m->path = path;
+  m->handle = handle;
+  m->linkage = linkage;
+  m->probe_state =
+      reinterpret_cast<GAUGE_PROBE_STATE>(plat::ModuleSymbol(handle, GAUGE_PROBE_STATE_SYMBOL));
+  m->probe_screen =
+      reinterpret_cast<GAUGE_PROBE_SCREEN>(plat::ModuleSymbol(handle, GAUGE_PROBE_SCREEN_SYMBOL));
+  // The host's clock first, before the module can start a thread.
+  if (g_hooks == nullptr)
+    g_hooks = plat::VirtualClockHooks(
+        g_clock, g_sim.program_path.empty() ? nullptr : g_sim.program_path.c_str());
+  if (auto attach = reinterpret_cast<PLATFORM_ATTACH_HOST>(
+          plat::ModuleSymbol(handle, PLATFORM_ATTACH_HOST_SYMBOL)))
+    attach(g_hooks);
+  // The tables the simulator lends: panels and the menu host; every other id stays null.
+  for (int i = 0; i < 64 && !(imports[i].fn_id == 0 && imports[i].fn_ptr == nullptr); ++i) {
+    if (imports[i].fn_id == IMPORT_ID_PANELS)
+      imports[i].fn_ptr = PanelTable();
+    else if (imports[i].fn_id == IMPORT_ID_HOST_MENU)
+      imports[i].fn_ptr = HostMenuTable();
+    else
+      imports[i].fn_ptr = nullptr;
+  }
+  LoadedModule* out = m.get();
+  g_sim.modules.push_back(std::move(m));
+  if (linkage->module_init != nullptr) linkage->module_init();
+  out->initialised = true;
+  plat::Settle(g_clock);
+  return out;
+}
+
+InstalledGauge* FindGauge(const std::string& name) {
+  for (auto& g : g_sim.gauges)
+    if (g->name == name) return g.get();
+  return nullptr;
+}
+
+InstalledGauge* InstallGauge(const std::string& name, int width, int height, std::string* error) {
+  if (FindGauge(name) != nullptr) {
+    *error = "gauge already installed: " + name;
+    return nullptr;
+  }
+  GAUGEHDR* header = nullptr;
+  LoadedModule* owner = nullptr;
+  for (auto& m : g_sim.modules) {
+    for (int i = 0; i < 4 && header == nullptr; ++i) {
+      GAUGEHDR* h = m->linkage->gauge_headers[i];
+      if (h == nullptr) break;
+      if (h->gauge_name != nullptr && name == h->gauge_name) header = h;
+    }
+    if (header != nullptr) {
+      owner = m.get();
+      break;
+    }
+  }
+  if (header == nullptr) {
+    *error = "no loaded module has a gauge named " + name;
+    return nullptr;
+  }
+  auto g = std::make_unique<InstalledGauge>();
+  g->name = name;
+  g->header = header;
+  g->module = owner;
+  NaturalSize(owner->handle, header, &g->natural_width, &g->natural_height);
+  g->width = width > 0 ? width : g->natural_width;
+  g->height = height > 0 ? height : g->natural_height;
+  if (g->natural_width > 0 && g->natural_height > 0) {
+    g->scale_x = static_cast<double>(g->width) / g->natural_width;
+    g->scale_y = static_cast<double>(g->height) / g->natural_height;
+  }
+  InstalledGauge* out = g.get();
+  g_sim.gauges.push_back(std::move(g));
+  if (header->query_routine != nullptr) header->query_routine();
+  Service(out, PANEL_SERVICE_PRE_INSTALL);
+  if (header->install_routine != nullptr) header->install_routine(out);
+  if (header->initialize_routine != nullptr) header->initialize_routine();
+  Service(out, PANEL_SERVICE_CONNECT_TO_WINDOW);
+  plat::Settle(g_clock);
+  return out;
+}
+
+void PassTime(uint64_t ms, bool fly) {
+  uint64_t target = g_sim.now_ms + ms;
+  for (;;) {
+    uint64_t next = (g_sim.now_ms / kFrameMs + 1) * kFrameMs;
+    if (next > target) break;
+    AdvanceClock(next);
+    Frame(fly);
+  }
+  AdvanceClock(target);
+}
+
+void SettleModules() {
+  if (g_clock != nullptr) plat::Settle(g_clock);
+}
+
+void SetComputerClock(int64_t epoch_ms) {
+  plat::DateTime t = ToDateTime(epoch_ms);
+  plat::SetLocalClock(g_clock, t);
+  plat::SetUtcClock(g_clock, t);
+}
+
+bool RunMenuCommand(uint32_t item_id) {
+  bool found = false;
+  for (const MenuItem& m : g_sim.menu_items) found = found || m.item_id == item_id;
+  if (!found) return false;
+  // A copy: a callback may add or remove callbacks.
+  std::vector<MenuCallbackRecord> cbs = g_sim.menu_callbacks;
+  for (const MenuCallbackRecord& r : cbs) r.callback(item_id, r.context, 0);
+  plat::Settle(g_clock);
+  return true;
+}
+
+LoadedModule* ProbeModule(bool screen) {
+  for (auto& m : g_sim.modules)
+    if (screen ? m->probe_screen != nullptr : m->probe_state != nullptr) return m.get();
+  return nullptr;
+}
+
+}  // namespace host
