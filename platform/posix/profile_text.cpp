@@ -6,7 +6,11 @@
 //  - when a quoted value is copied into a buffer of exactly its length including the closing
 //    quote, the closing quote is not copied and the last character before it is dropped instead;
 //  - listing the keys of a section skips blank lines, lines starting with ';' and lines
-//    without '='.
+//    without '='; listing the keys of a missing section answers the default value;
+//  - deleting a section deletes the first section of that name only;
+//  - a section name loses the blanks inside its brackets ("[ Spaced ]" is "Spaced");
+//  - a number read as an integer may carry a C-like prefix: "0x10" reads 16, "0o" octal, "0b"
+//    binary (lower-case prefixes only).
 #include "posix/profile_text.h"
 
 #include <cstring>
@@ -64,7 +68,7 @@ std::vector<Line> Parse(std::string_view text) {
       size_t close = s.rfind(']');
       if (close != std::string_view::npos && close > 0) {
         line.kind = LineKind::Section;
-        line.name = s.substr(1, close - 1);
+        line.name = Trim(s.substr(1, close - 1));
         lines.push_back(line);
         continue;
       }
@@ -146,13 +150,7 @@ uint32_t ListSectionNames(const std::vector<Line>& lines, char* out, uint32_t ca
   return static_cast<uint32_t>(pos);
 }
 
-uint32_t ListKeys(const std::vector<Line>& lines, std::string_view section, char* out, uint32_t cap) {
-  size_t head = FindSection(lines, section);
-  if (head == lines.size()) {
-    out[0] = '\0';
-    if (cap > 1) out[1] = '\0';
-    return 0;
-  }
+uint32_t ListKeys(const std::vector<Line>& lines, size_t head, char* out, uint32_t cap) {
   size_t end = SectionEnd(lines, head);
   size_t left = cap;
   size_t pos = 0;
@@ -184,9 +182,12 @@ uint32_t GetString(std::string_view text, const char* section, const char* key, 
   if (!out || cap == 0) return 0;
   std::vector<Line> lines = Parse(text);
   if (!section) return ListSectionNames(lines, out, cap);
-  if (!key) return ListKeys(lines, section, out, cap);
   std::string_view def = dflt ? dflt : "";
   while (!def.empty() && def.back() == ' ') def.remove_suffix(1);
+  if (!key) {
+    size_t head = FindSection(lines, section);
+    return head == lines.size() ? CopyEntry(def, out, cap) : ListKeys(lines, head, out, cap);
+  }
   std::string_view k = TrimmedArg(key);
   if (k.empty()) return CopyEntry(def, out, cap);
   size_t head = FindSection(lines, TrimmedArg(section));
@@ -203,8 +204,20 @@ uint32_t GetInt(std::string_view text, const char* section, const char* key, int
   while (*p && static_cast<unsigned char>(*p) <= ' ') ++p;
   bool minus = false;
   if (*p == '+' || *p == '-') minus = *p++ == '-';
+  uint32_t base = 10;
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'o' || p[1] == 'b')) {
+    base = p[1] == 'x' ? 16 : p[1] == 'o' ? 8 : 2;
+    p += 2;
+  }
   uint32_t total = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) total = total * 10u + static_cast<uint32_t>(*p - '0');
+  for (;; ++p) {
+    uint32_t digit = *p >= '0' && *p <= '9'   ? static_cast<uint32_t>(*p - '0')
+                     : *p >= 'a' && *p <= 'z' ? static_cast<uint32_t>(*p - 'a' + 10)
+                     : *p >= 'A' && *p <= 'Z' ? static_cast<uint32_t>(*p - 'A' + 10)
+                                              : 99;
+    if (digit >= base) break;
+    total = total * base + digit;
+  }
   return minus ? 0u - total : total;
 }
 
@@ -215,19 +228,13 @@ bool SetString(std::string* text, const char* section, const char* key, const ch
   std::vector<Line> lines = Parse(*text);
   std::string_view sec = section;
   if (!key) {
-    // Every section of that name goes, from its header to the next header.
-    std::string out;
-    size_t i = 0;
-    while (i < lines.size()) {
-      if (lines[i].kind == LineKind::Section && EqualNoCase(lines[i].name, sec)) {
-        i = SectionEnd(lines, i);
-        *changed = true;
-        continue;
-      }
-      out.append(*text, lines[i].begin, lines[i].end - lines[i].begin);
-      ++i;
-    }
-    if (*changed) *text = std::move(out);
+    // The first section of that name goes, from its header to the next header.
+    size_t head = FindSection(lines, sec);
+    if (head == lines.size()) return true;
+    size_t end = SectionEnd(lines, head);
+    size_t stop = end < lines.size() ? lines[end].begin : text->size();
+    text->erase(lines[head].begin, stop - lines[head].begin);
+    *changed = true;
     return true;
   }
   if (!value) {

@@ -10,3 +10,4 @@
 #undef DeleteFile
 #undef DrawText
 #undef GetTextMetrics
+#undef WriteProfileString
