@@ -186,12 +186,3 @@ void DrawText(Canvas* c, int x, int y, const char* text, int len) {
 }
 
 }  // namespace plat
-
-#if defined(__SANITIZE_ADDRESS__)
-// The font library behind cairo's face lookup keeps its configuration in caches that the leak
-// checker cannot follow, and reports them at exit as leaks. Weak, so that a program with its own
-// list replaces this one.
-extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-#endif

@@ -60,3 +60,13 @@ void DestroySurface(void* dc) {
 }
 
 }  // namespace plat
+
+#if defined(__SANITIZE_ADDRESS__)
+// Text drawn on a surface goes through the font library behind cairo's face lookup, which keeps
+// its configuration in caches the leak checker cannot follow and reports at exit. The hook sits
+// here because the program that makes the surfaces (the host, a test) is the one whose exit is
+// checked, whichever module drew the text. Weak, so that a program with its own list replaces it.
+extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
