@@ -316,12 +316,6 @@ class Interpreter {
       return Malformed(l, "index must be 0..4294967295");
     if (!ParseNumber(l.args[1], &value))
       return Malformed(l, "\"" + l.args[1] + "\" is not a number");
-    std::string head = "iface-set " + l.args[0] + " " + l.args[1] + " -> ";
-    NavInterface* obj = Interface();
-    if (obj == nullptr) {
-      Print(head + "no ORVANTINTERFACE");
-      return Ok();
-    }
     alignas(8) unsigned char buf[8] = {};
     if (IntegerSlot(index)) {
       if (value < -2147483648.0 || value > 2147483647.0 || value != std::trunc(value))
@@ -330,6 +324,12 @@ class Interpreter {
       std::memcpy(buf, &i, sizeof i);
     } else {
       std::memcpy(buf, &value, sizeof value);
+    }
+    std::string head = "iface-set " + l.args[0] + " " + l.args[1] + " -> ";
+    NavInterface* obj = Interface();
+    if (obj == nullptr) {
+      Print(head + "no ORVANTINTERFACE");
+      return Ok();
     }
     int answer = obj->set(static_cast<unsigned>(index), buf);
     Print(head + std::to_string(answer));

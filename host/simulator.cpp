@@ -123,19 +123,19 @@ LoadedModule* LoadGaugeModule(const std::string& path, std::string* error) {
     *error = "cannot load module " + path;
     return nullptr;
   }
-  for (auto& m : g_sim.modules) {
-    if (m->handle == handle) {  // the same file twice: the system handed back the same module
-      plat::UnloadModule(handle);
-      *error = "module already loaded: " + path;
-      return nullptr;
-    }
-  }
   auto* linkage = static_cast<GAUGESLINKAGE*>(plat::ModuleSymbol(handle, "Linkage"));
   auto* imports = static_cast<IMPORT_ENTRY*>(plat::ModuleSymbol(handle, "ImportTable"));
   if (linkage == nullptr || imports == nullptr) {
     plat::UnloadModule(handle);
     *error = "not a gauge module (no Linkage or ImportTable): " + path;
     return nullptr;
+  }
+  for (auto& m : g_sim.modules) {
+    if (m->linkage == linkage) {  // the same file again: the system handed back the same module
+      plat::UnloadModule(handle);
+      *error = "module already loaded: " + path;
+      return nullptr;
+    }
   }
   auto m = std::make_unique<LoadedModule>();
   m->path = path;
