@@ -17,21 +17,41 @@
 
 namespace {
 
-int CompareIdentNoCase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    unsigned char x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y || x == 0) return static_cast<int>(x) - static_cast<int>(y);
+// The sort key of an ident: its characters with a..z made upper case, packed most significant
+// first into 64 bits (six bytes, NUL-padded). Comparing keys orders idents as comparing them
+// byte by byte without regard to letter case does, a shorter ident before its extensions.
+uint64_t IdentSortKey(const char* ident) {
+  uint64_t key = 0;
+  bool ended = false;
+  for (int i = 0; i < 8; ++i) {
+    unsigned char c = 0;
+    if (i < kIdentSize && !ended) {
+      c = static_cast<unsigned char>(ident[i]);
+      if (c == 0) ended = true;
+      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+    }
+    key = (key << 8) | c;
   }
+  return key;
 }
 
+// Sorts records by ident without regard to letter case. The records are large (an airport is
+// several hundred bytes), so their order is worked out on (key, index) pairs and each record is
+// then moved once.
 template <typename Record>
 void SortByIdent(Record* records, int32_t count) {
   if (records == nullptr || count < 2) return;
-  std::sort(records, records + count, [](const Record& a, const Record& b) {
-    return CompareIdentNoCase(a.ident, b.ident) < 0;
+  struct Entry {
+    uint64_t key;
+    int32_t index;
+  };
+  std::vector<Entry> order(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) order[i] = {IdentSortKey(records[i].ident), i};
+  std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+    return a.key != b.key ? a.key < b.key : a.index < b.index;
   });
+  std::vector<Record> copy(records, records + count);
+  for (int32_t i = 0; i < count; ++i) records[i] = copy[order[i].index];
 }
 
 // The array of a kind, as allocated by AllocateRecords.

@@ -50,6 +50,27 @@ bool ReadFieldDouble(std::string_view line, const char* key, double* dest, char 
 bool FieldValue(std::string_view line, std::string_view key, std::string_view* value,
                 char open = '[', char close = ']');
 
+// A line with the positions of its '=' signs noted once, so that the many fields of one record
+// line are found without scanning the whole line again for every key. Every key ends with '=',
+// so the first occurrence of a key is found at the first noted '=' that the rest of the key
+// precedes: the results are exactly those of the functions above.
+struct FieldLine {
+  static constexpr int kMaxEquals = 48;
+  std::string_view text;
+  uint32_t equals[kMaxEquals];
+  int count;  // -1 when the line has more '=' signs than noted: lookups then scan the text
+};
+void IndexFieldLine(std::string_view line, FieldLine* out);
+
+bool FieldValue(const FieldLine& line, std::string_view key, std::string_view* value,
+                char open = '[', char close = ']');
+bool ReadFieldText(const FieldLine& line, const char* key, char* dest, size_t dest_size,
+                   char open = '[', char close = ']');
+bool ReadFieldInt(const FieldLine& line, const char* key, int32_t* dest, char open = '[',
+                  char close = ']');
+bool ReadFieldDouble(const FieldLine& line, const char* key, double* dest, char open = '[',
+                     char close = ']');
+
 // The number conversion of ReadField applied to a whole text.
 double ParseDecimal(std::string_view text);
 int32_t TruncateToInt32(double v);

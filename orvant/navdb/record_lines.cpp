@@ -25,8 +25,8 @@ bool EqualsIgnoreCase(std::string_view a, const char* b) {
 }
 
 // Reads the ident and the position common to every record; false when the record is unusable.
-bool ReadHeader(std::string_view line, char ident[kIdentSize], double* lon, double* lat) {
-  if (!CompleteRecordLine(line)) return false;
+bool ReadHeader(const FieldLine& line, char ident[kIdentSize], double* lon, double* lat) {
+  if (!CompleteRecordLine(line.text)) return false;
   std::string_view value;
   if (!FieldValue(line, "ICAO_ID=", &value) || !CopyIdent(value, ident)) return false;
   ReadFieldDouble(line, "Lon=", lon);
@@ -36,7 +36,7 @@ bool ReadHeader(std::string_view line, char ident[kIdentSize], double* lon, doub
 
 void CutText(char* text, size_t length) { text[length] = '\0'; }
 
-bool ReadPointLine(std::string_view line, PointRecord* out) {
+bool ReadPointLine(const FieldLine& line, PointRecord* out) {
   if (!ReadHeader(line, out->ident, &out->lon, &out->lat)) return false;
   ReadFieldText(line, "REG_ID=", out->region, sizeof out->region);
   ReadFieldText(line, "APT_ID=", out->airport, sizeof out->airport);
@@ -87,7 +87,9 @@ void FindItems(std::string_view line, std::string_view prefix, std::vector<ItemS
 }
 
 // Reads one runway item; false when it cannot give a runway.
-bool ReadRunwayItem(std::string_view item, const AirportRecord& airport, RunwayRecord* rwy) {
+bool ReadRunwayItem(std::string_view text, const AirportRecord& airport, RunwayRecord* rwy) {
+  FieldLine item;
+  IndexFieldLine(text, &item);
   double centre_lat = 0, centre_lon = 0, length = 0, heading = 0;
   int32_t lf = 0, pf = 0, pn = 0, pd = 0, sn = 0, sd = 0;
   if (!ReadFieldDouble(item, "rLat=", &centre_lat, '{', '}')) return false;
@@ -148,49 +150,59 @@ bool ValidPosition(double lat, double lon) {
 }
 
 bool ParseNdbLine(std::string_view line, NdbRecord* out) {
-  if (!ReadHeader(line, out->ident, &out->lon, &out->lat)) return false;
-  ReadFieldText(line, "REGION_ID=", out->region, sizeof out->region);
-  ReadFieldText(line, "APT_ID=", out->airport, sizeof out->airport);
-  ReadFieldInt(line, "FREQ=", &out->frequency);
-  ReadFieldText(line, "NAME=", out->name, sizeof out->name);
+  FieldLine f;
+  IndexFieldLine(line, &f);
+  if (!ReadHeader(f, out->ident, &out->lon, &out->lat)) return false;
+  ReadFieldText(f, "REGION_ID=", out->region, sizeof out->region);
+  ReadFieldText(f, "APT_ID=", out->airport, sizeof out->airport);
+  ReadFieldInt(f, "FREQ=", &out->frequency);
+  ReadFieldText(f, "NAME=", out->name, sizeof out->name);
   CutText(out->name, kNameLength);
   return true;
 }
 
 bool ParseVorLine(std::string_view line, VorRecord* out) {
-  if (!ReadHeader(line, out->ident, &out->lon, &out->lat)) return false;
-  ReadFieldInt(line, "FREQ=", &out->frequency);
-  ReadFieldInt(line, "TYPE=", &out->type);
-  ReadFieldText(line, "REG_ID=", out->region, sizeof out->region);
-  ReadFieldText(line, "APT_ID=", out->airport, sizeof out->airport);
-  ReadFieldText(line, "NAME=", out->name, sizeof out->name);
+  FieldLine f;
+  IndexFieldLine(line, &f);
+  if (!ReadHeader(f, out->ident, &out->lon, &out->lat)) return false;
+  ReadFieldInt(f, "FREQ=", &out->frequency);
+  ReadFieldInt(f, "TYPE=", &out->type);
+  ReadFieldText(f, "REG_ID=", out->region, sizeof out->region);
+  ReadFieldText(f, "APT_ID=", out->airport, sizeof out->airport);
+  ReadFieldText(f, "NAME=", out->name, sizeof out->name);
   CutText(out->name, kNameLength);
   std::string_view dme;
-  out->has_dme = FieldValue(line, "DME=", &dme) && EqualsIgnoreCase(dme, "YES") ? 1 : 0;
-  ReadFieldDouble(line, "MV=", &out->variation);
+  out->has_dme = FieldValue(f, "DME=", &dme) && EqualsIgnoreCase(dme, "YES") ? 1 : 0;
+  ReadFieldDouble(f, "MV=", &out->variation);
   return true;
 }
 
 bool ParseIntersectionLine(std::string_view line, PointRecord* out) {
-  if (!ReadPointLine(line, out)) return false;
+  FieldLine f;
+  IndexFieldLine(line, &f);
+  if (!ReadPointLine(f, out)) return false;
   std::string_view sub;
-  out->origin = FieldValue(line, "SUB_TYPE=", &sub) && EqualsIgnoreCase(sub, "WPT") ? 2 : 1;
+  out->origin = FieldValue(f, "SUB_TYPE=", &sub) && EqualsIgnoreCase(sub, "WPT") ? 2 : 1;
   return true;
 }
 
 bool ParseSupplementalLine(std::string_view line, PointRecord* out) {
-  if (!ReadPointLine(line, out)) return false;
+  FieldLine f;
+  IndexFieldLine(line, &f);
+  if (!ReadPointLine(f, out)) return false;
   out->origin = 0;
   return true;
 }
 
 bool ParseAirportHeader(std::string_view line, AirportRecord* out) {
-  if (!ReadHeader(line, out->ident, &out->lon, &out->lat)) return false;
-  ReadFieldDouble(line, "Alt=", &out->elevation);
-  ReadFieldText(line, "NAME=", out->name, sizeof out->name);
+  FieldLine f;
+  IndexFieldLine(line, &f);
+  if (!ReadHeader(f, out->ident, &out->lon, &out->lat)) return false;
+  ReadFieldDouble(f, "Alt=", &out->elevation);
+  ReadFieldText(f, "NAME=", out->name, sizeof out->name);
   CutText(out->name, kNameLength);
-  ReadFieldText(line, "CITY=", out->city, sizeof out->city);
-  ReadFieldText(line, "COUNTRY=", out->country, sizeof out->country);
+  ReadFieldText(f, "CITY=", out->city, sizeof out->city);
+  ReadFieldText(f, "COUNTRY=", out->country, sizeof out->country);
   std::memcpy(out->region, out->ident, 2);
   out->region[2] = '\0';
   return true;

@@ -50,10 +50,17 @@ const char* DesignatorLetter(uint8_t designator) {
 }
 
 void RunwayLabel(uint8_t number, uint8_t designator, char out[4]) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d%s", number, DesignatorLetter(designator));
-  std::memcpy(out, text, 3);
-  out[3] = '\0';
+  // "%02d" of the number and the letter, cut to three characters.
+  char text[8];
+  int n = 0;
+  if (number >= 100) text[n++] = static_cast<char>('0' + number / 100);
+  text[n++] = static_cast<char>('0' + number / 10 % 10);
+  text[n++] = static_cast<char>('0' + number % 10);
+  const char* letter = DesignatorLetter(designator);
+  if (*letter) text[n++] = *letter;
+  if (n > 3) n = 3;
+  std::memcpy(out, text, static_cast<size_t>(n));
+  out[n] = '\0';
 }
 
 namespace {

@@ -56,23 +56,24 @@ bool ReadWholeFile(const char* path, std::vector<char>* out) {
   out->clear();
   FILE* f = plat::OpenFile(path, "rb");
   if (f == nullptr) return false;
-  bool ok = true;
-  char chunk[1 << 16];
-  // The size is not asked first: reading to the end also works for files that grow or lie.
+  // Read straight into a buffer of the file's size, then on to the end in case it grew.
+  size_t have = 0;
   if (std::fseek(f, 0, SEEK_END) == 0) {
     long size = std::ftell(f);
-    if (size > 0) out->reserve(static_cast<size_t>(size));
+    if (size > 0) out->resize(static_cast<size_t>(size));
     std::fseek(f, 0, SEEK_SET);
   }
+  bool ok = true;
   for (;;) {
-    size_t got = std::fread(chunk, 1, sizeof chunk, f);
-    out->insert(out->end(), chunk, chunk + got);
-    if (got < sizeof chunk) {
+    if (have == out->size()) out->resize(have + (1 << 16));
+    size_t got = std::fread(out->data() + have, 1, out->size() - have, f);
+    have += got;
+    if (got == 0) {
       ok = !std::ferror(f);
       break;
     }
   }
   std::fclose(f);
-  if (!ok) out->clear();
+  out->resize(ok ? have : 0);
   return ok;
 }

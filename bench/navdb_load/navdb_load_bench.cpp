@@ -1,0 +1,117 @@
+// Loading the navigation database from its files, on the world-scale set of tools/worldgen
+// (25 000 airports, 4 000 VORs, 6 000 NDBs, 120 000 intersections, 10 000 supplementals, seed
+// 20240611) written once into a temporary folder.
+//
+// BM_SplitLinesFloor reads the same five files and only splits them into lines: the floor that
+// any loader pays. BM_LoadDatabase is the whole load (records, runway geometry, sorting, user
+// table, indexes, variation grid); its counter floor_ratio is its time over the floor's,
+// measured in the same run. Memory: peak_rss_MB is the process's peak resident size, db_MB the
+// bytes of the loaded records with their runway and COM arrays.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "navdb/database.h"
+#include "navdb/database_files.h"
+#include "navdb/database_loader.h"
+#include "navdb/text_lines.h"
+#include "world_data.h"
+
+namespace {
+
+// The simulator root of the generated world, with its trailing separator.
+const std::string& WorldRoot() {
+  static const std::string root = [] {
+    std::string folder = (std::filesystem::temp_directory_path() / "navdb_load_bench").string();
+    std::string error;
+    if (!WriteWorld(folder, 20240611, 1.0, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::abort();
+    }
+    return folder + "/";
+  }();
+  return root;
+}
+
+size_t SplitAllFiles() {
+  SetDatabasePaths(WorldRoot().c_str());
+  size_t lines = 0;
+  std::vector<char> bytes;
+  for (int k = 0; k < kDatabaseFileCount; ++k) {
+    if (!ReadWholeFile(CurrentDatabasePaths().files[k], &bytes)) std::abort();
+    LineCursor cursor = LinesOf(bytes.data(), bytes.size());
+    std::string_view line;
+    while (NextLine(&cursor, &line)) {
+      benchmark::DoNotOptimize(line.data());
+      ++lines;
+    }
+  }
+  return lines;
+}
+
+double SecondsOf(void (*fn)()) {
+  auto start = std::chrono::steady_clock::now();
+  fn();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+double DatabaseMb() {
+  double bytes = g_nav_db.ndb_count * sizeof(NdbRecord) + g_nav_db.vor_count * sizeof(VorRecord) +
+                 g_nav_db.airport_count * sizeof(AirportRecord) +
+                 (g_nav_db.intersection_count + g_nav_db.sup_count + kUserSlots) *
+                     sizeof(PointRecord);
+  for (int32_t i = 0; i < g_nav_db.airport_count; ++i) {
+    bytes += g_nav_db.airports[i].runway_count * sizeof(RunwayRecord) +
+             g_nav_db.airports[i].com_count * sizeof(ComRecord);
+  }
+  return bytes / (1024.0 * 1024.0);
+}
+
+void BM_SplitLinesFloor(benchmark::State& state) {
+  WorldRoot();
+  size_t lines = 0;
+  for (auto _ : state) lines = SplitAllFiles();
+  state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_SplitLinesFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LoadDatabase(benchmark::State& state) {
+  const std::string& root = WorldRoot();
+  double total = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    if (!LoadDatabase(root.c_str())) state.SkipWithError("LoadDatabase failed");
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++runs;
+    state.PauseTiming();
+    if (state.iterations() == 0 || runs == 1) {
+      state.counters["records"] = g_nav_db.ndb_count + g_nav_db.vor_count +
+                                  g_nav_db.airport_count + g_nav_db.intersection_count +
+                                  g_nav_db.sup_count;
+      state.counters["db_MB"] = DatabaseMb();
+    }
+    UnloadDatabase();
+    state.ResumeTiming();
+  }
+  // The floor, measured now in the same process, five times.
+  double floor = 0;
+  for (int i = 0; i < 5; ++i) floor += SecondsOf([] { SplitAllFiles(); });
+  floor /= 5;
+  state.counters["floor_ratio"] = runs ? (total / runs) / floor : 0;
+  state.counters["peak_rss_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
