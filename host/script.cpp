@@ -279,6 +279,17 @@ class Interpreter {
 
   static bool IntegerSlot(long long index) { return index == 4 || index == 6 || index == 7; }
 
+  // The object lives in another module, whose type information the host does not carry: the
+  // calls go through its table of virtual functions only, unchecked.
+#if defined(__GNUC__) && !defined(_WIN32)
+  __attribute__((no_sanitize("vptr")))
+#endif
+  static int CallGet(NavInterface* obj, unsigned index, void* out) { return obj->get(index, out); }
+#if defined(__GNUC__) && !defined(_WIN32)
+  __attribute__((no_sanitize("vptr")))
+#endif
+  static int CallSet(NavInterface* obj, unsigned index, const void* in) { return obj->set(index, in); }
+
   Failure IfaceGet(const Line& l) {
     if (Failure f = Arity(l, 1); f.status) return f;
     long long index = 0;
@@ -291,7 +302,7 @@ class Interpreter {
       return Ok();
     }
     alignas(8) unsigned char buf[8] = {};
-    int answer = obj->get(static_cast<unsigned>(index), buf);
+    int answer = CallGet(obj, static_cast<unsigned>(index), buf);
     if (answer == 0) {
       Print(head + "0");
       return Ok();
@@ -331,7 +342,7 @@ class Interpreter {
       Print(head + "no ORVANTINTERFACE");
       return Ok();
     }
-    int answer = obj->set(static_cast<unsigned>(index), buf);
+    int answer = CallSet(obj, static_cast<unsigned>(index), buf);
     Print(head + std::to_string(answer));
     return Ok();
   }
