@@ -197,7 +197,7 @@ class Interpreter {
     for (char& ch : path)
       if (ch == '/') ch = '\\';
     if (path.find('\\') == std::string::npos && path.find(':') == std::string::npos)
-      path = ".\\" + path;  // a bare name means the current folder, not the DLL search path
+      path.insert(0, ".\\");  // a bare name means the current folder, not the DLL search path
 #else
     if (path.find('/') == std::string::npos) path = "./" + path;  // idem for dlopen
 #endif
@@ -413,8 +413,12 @@ class Interpreter {
       Print(l.command + " -> " + why);
       return Ok();
     }
-    for (int r = 0; r < screen_->rows; ++r)
-      Print("|" + (attrs ? AttrRow(*screen_, r) : TextRow(*screen_, r)) + "|");
+    for (int r = 0; r < screen_->rows; ++r) {
+      std::string row(1, '|');
+      row += attrs ? AttrRow(*screen_, r) : TextRow(*screen_, r);
+      row += '|';
+      Print(row);
+    }
     return Ok();
   }
 
