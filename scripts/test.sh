@@ -24,8 +24,13 @@ run_ctest() {  # dir, label
   fi
 }
 
+echo "=== build: Windows x86_64 (tests under wine64)"
+configure_build win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=OFF
+run_ctest win64 "wine64"
+
 echo "=== build: native"
-configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WIN64_BUILD="$root/build/win64"
 run_ctest native "native"
 
 echo "=== build: address and undefined-behaviour sanitizers"
@@ -37,10 +42,6 @@ echo "=== build: thread sanitizer"
 configure_build tsan -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=thread -DORV_BENCH=OFF
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "tsan"
 
-echo "=== build: Windows x86_64 (tests under wine64)"
-configure_build win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=OFF
-run_ctest win64 "wine64"
 
 echo "=== build: Windows i686 (the shipped modules)"
 configure_build win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
