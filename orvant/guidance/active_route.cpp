@@ -4,3 +4,4 @@ void GuidanceStep() {}
 void ReevaluateRoute() {}
 void DeactivateLeg(int type) {}
 void ResetGuidance() {}
+bool LegActive() { return false; }

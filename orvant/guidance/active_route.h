@@ -7,5 +7,7 @@ void GuidanceStep();
 void ReevaluateRoute();
 // Clear navigation of type 0 (Direct-To), 1 (flight plan) or 2 (Direct-To a plan waypoint).
 void DeactivateLeg(int type);
+// A leg is active (flight plan or Direct-To).
+bool LegActive();
 // Power-on (-10): reset the guidance state.
 void ResetGuidance();

@@ -3,3 +3,5 @@
 int DirectToPageHandler(int code) { return 0; }
 void RefreshScanList() {}
 void ResetScanList() {}
+
+uint32_t g_direct_to_mask = 0xB380;

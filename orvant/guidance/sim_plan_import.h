@@ -2,5 +2,10 @@
 #pragma once
 
 // Simulator's thread (menu command "ORVANT AFP->FPL0"): fill the import buffer under the
-// flight-plan import lock; the dispatcher's tick applies it on the worker.
+// flight-plan import lock, then ask for the hand-over (RequestPlanHandOver, plan_hand_over.h);
+// the dispatcher's tick applies it on the worker.
 void ImportSimFlightPlan();
+
+// Worker thread, the dispatcher's flight-plan hand-over, with the import lock held: end a
+// Direct-To of type 2, FPL 0 := the import buffer, store the flight plans, re-evaluate the route.
+void ApplySimPlanImport();

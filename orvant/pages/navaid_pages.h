@@ -1,6 +1,26 @@
 // The NDB, VOR and INT waypoint pages (right window). Worker thread.
 #pragma once
 
+#include <cstdint>
+
+#include "navdb/records.h"
+
 int NdbPageHandler(int code);
 int VorPageHandler(int code);
 int IntPageHandler(int code);
+
+// Accepted-codes masks: idle 0x4800 (right CRSR, PULL SCAN), browsing 0x4860, entry 0x4878.
+extern uint32_t g_ndb_page_mask;
+extern uint32_t g_vor_page_mask;
+extern uint32_t g_int_page_mask;
+
+// The waypoint each page shows (nullptr: none, the CREATE NEW page).
+const NdbRecord* NdbPageCurrent();
+const VorRecord* VorPageCurrent();
+const PointRecord* IntPageCurrent();
+
+// Draw a waypoint (nullptr: the CREATE NEW page) with the 5-character label at row 6,
+// column 18. No publish.
+void NdbPageDraw(const NdbRecord* ndb, const char* label);
+void VorPageDraw(const VorRecord* vor, const char* label);
+void IntPageDraw(const PointRecord* point, const char* label);

@@ -1,4 +1,12 @@
 // The SUP page and user waypoint creation (right window). Worker thread.
 #pragma once
 
+#include <cstdint>
+
+#include "navdb/records.h"
+
 int SupPageHandler(int code);
+// Accepted-codes mask: idle 0x4800, browsing 0x4860, entry 0x4878, SUP entry 0xC8F8.
+extern uint32_t g_sup_page_mask;
+// The supplemental or user waypoint shown (nullptr: none).
+const PointRecord* SupPageCurrent();

@@ -1,17 +1,28 @@
-// The arrangement of the two page windows, as the renderer needs it: combined layouts (both
-// windows on the same NAV page), the NAV page on view in each window, a left page owning the
-// whole screen, the MSG page, and the APT page's runway diagram.
+// The arrangement of the two page windows: combined layouts (both windows on the same NAV
+// page), the NAV page on view in each window, a left page owning the whole screen, the MSG page,
+// and the APT page's runway diagram.
 //
-// Written by the dispatcher on the worker thread; read by the renderer on the simulator's thread
-// without a lock. Each answer is built from word-sized values, so a read between two writes
-// sees either the old or the new arrangement, at worst for one paint.
+// ArrangePages runs on the worker thread after every group change. The queries are read by the
+// renderer on the simulator's thread without a lock: each answer is built from word-sized
+// values written by the worker, so a read between two writes sees either the old or the new
+// arrangement, at worst for one paint.
 #pragma once
+
+#include <cstdint>
+
+// Worker thread. Both windows on NAV 5: combined map, layout mode 0, map cursors off. Both on
+// NAV 1: combined NAV 1, layout mode 2, map cursors off. Otherwise: layout mode 1 (unless the
+// left window is the MSG page), neither flag, a blank at row 0 column 11, map range reset.
+void ArrangePages();
 
 // Both windows show NAV page 5: the map fills the whole screen (layout mode 0).
 bool CombinedMapShown();
 
 // Both windows show NAV page 1: one combined NAV 1 page across the screen (layout mode 2).
 bool CombinedNav1Shown();
+
+// 1 combined map, 0 combined NAV 1, 2 neither.
+int32_t ArrangementState();
 
 // The left window shows the NAV group on page n (1-5).
 bool LeftNavPageShown(int n);

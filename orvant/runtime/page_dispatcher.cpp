@@ -1,11 +1,319 @@
 #include "runtime/page_dispatcher.h"
 
-#include <atomic>
+#include "display/screen_buffer.h"
+#include "guidance/direct_to_page.h"
+#include "pages/act_page.h"
+#include "pages/apt_pages.h"
+#include "pages/navaid_pages.h"
+#include "pages/sup_page.h"
+#include "runtime/control_capture.h"
+#include "runtime/device_state.h"
+#include "runtime/dispatcher_state.h"
+#include "runtime/dup_chooser.h"
+#include "runtime/key_event.h"
+#include "runtime/page_arrangement.h"
+#include "runtime/page_groups.h"
+#include "runtime/plan_hand_over.h"
+#include "runtime/status_line.h"
+
+DispatcherState& Dispatcher() {
+  static DispatcherState state;
+  return state;
+}
 
 namespace {
-std::atomic<int> g_pull_scan{0};  // written by the worker, read by the knob icon
+
+DispatcherState& D() { return Dispatcher(); }
+
+int32_t LeftIndex() { return D().left_index.load(std::memory_order_relaxed); }
+int32_t RightIndex() { return D().right_index.load(std::memory_order_relaxed); }
+void SetLeftIndex(int32_t i) { D().left_index.store(i, std::memory_order_relaxed); }
+void SetRightIndex(int32_t i) { D().right_index.store(i, std::memory_order_relaxed); }
+
+bool IsWaypointPage(int32_t right_type) {
+  return right_type == kRightNdb || right_type == kRightVor || right_type == kRightApt ||
+         right_type == kRightInt || right_type == kRightSup;
+}
+
+bool IsLeftSideCode(int code) {
+  switch (code) {
+    case kKeyLeftInnerForward:
+    case kKeyLeftInnerBack:
+    case kKeyLeftOuterForward:
+    case kKeyLeftOuterBack:
+    case kKeyEnt:
+    case kKeyClear:
+    case kKeyLeftCursor:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsRightSideCode(int code) {
+  switch (code) {
+    case kKeyRightOuterForward:
+    case kKeyRightOuterBack:
+    case kKeyRightInnerForward:
+    case kKeyRightInnerBack:
+    case kKeyRightCursor:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MakeLeftGroup(int32_t type) {
+  int i = LeftGroupIndex(type);
+  if (i >= 0) SetLeftIndex(i);
+}
+
+// The start-up page shown on entering Operating until the pages' first tick.
+void DrawStartUpPage() {
+  const int deg = kCharDegree;
+  ClearScreen();
+  PutText(0, 0, 0, "PRESENT POS PRESENT POS");
+  PutText(2, 0, 0, "---  ---%cFR ---  ---%cFR", deg, deg);
+  PutText(3, 0, 0, "   ----.-NM    ----.-NM");
+  PutText(4, 0, 0, "- --%c--.--' - --%c--.--'", deg, deg);
+  PutText(5, 0, 0, "----%c--.--' ----%c--.--'", deg, deg);
+  PutText(6, 0, 0, "NAV 2 ENR-LEG     NAV 2");
+  SetAttr(6, 6, 7, kAttrSmall);
+  SetLayoutMode(kLayoutSplit);
+  Publish();
+}
+
+void Initialise() {
+  DispatcherState& d = D();
+  SetLeftIndex(LeftGroupIndex(kLeftNav));
+  SetRightIndex(RightGroupIndex(kRightApt));
+  d.combined_map.store(0, std::memory_order_relaxed);
+  d.combined_nav1.store(0, std::memory_order_relaxed);
+  ClearPlanHandOver();
+  ReleaseControls();
+  ResetChooser();
+  DrawStartUpPage();
+}
+
+void CloseMsg() {
+  SendToLeft(kLeftMsg, kEventMessageClose);
+  MakeLeftGroup(D().type_before_msg);
+  if (D().type_before_msg == kLeftNav) SetNavPage(0, 0);
+  ArrangePages();
+}
+
+void CloseMsgIfOpen() {
+  if (LeftGroupType() == kLeftMsg) CloseMsg();
+}
+
+void LeftOuterKnobStep(int code) {
+  if (code == kKeyLeftOuterForward || code == kKeyLeftOuterBack) {
+    int32_t i = LeftIndex();
+    if (LeftGroupType() == kLeftMod) StatusLine(2, nullptr);
+    if (code == kKeyLeftOuterForward) {
+      i = (i >= kLeftKnobGroups - 1) ? 0 : i + 1;
+    } else {
+      i = (i <= 0 || i >= kLeftKnobGroups) ? kLeftKnobGroups - 1 : i - 1;
+    }
+    SetLeftIndex(i);
+    if (LeftGroupType() == kLeftOth) SendToLeft(kLeftOth, kEventBroughtIntoView);
+  }
+  ArrangePages();
+}
+
+void RightOuterKnobStep(int code) {
+  bool moved = false;
+  if (code == kKeyRightOuterForward) {
+    SetRightIndex(RightIndex() >= kGroupsPerWindow - 1 ? 0 : RightIndex() + 1);
+    moved = true;
+  } else if (code == kKeyRightOuterBack) {
+    SetRightIndex(RightIndex() <= 0 ? kGroupsPerWindow - 1 : RightIndex() - 1);
+    moved = true;
+  }
+  ArrangePages();
+  if (moved) {
+    int32_t type = RightGroupType();
+    if (type == kRightAct || IsWaypointPage(type)) SendToRight(type, kEventBroughtIntoView);
+  }
+}
+
+void Tick() {
+  int32_t left = LeftGroupType();
+  SendToLeft(left, kEventTick);
+  if (left != kLeftMsg) SendToRight(RightGroupType(), kEventTick);
+  ApplyPlanHandOver();
+  if (PullScanState()) RefreshScanList();
+}
+
+void PullScan() {
+  DispatcherState& d = D();
+  d.pull_scan.store(d.pull_scan.load(std::memory_order_relaxed) ? 0 : 1,
+                    std::memory_order_relaxed);
+  const int32_t order[] = {kRightNdb, kRightVor, kRightApt, kRightSup, kRightInt};
+  for (int32_t type : order) SendToRight(type, kKeyPullScan);
+  if (PullScanState()) RefreshScanList();
+}
+
+void DirectToKey() {
+  if (LeftGroupType() == kLeftDirectTo) {
+    SendToLeft(kLeftDirectTo, kKeyDirectTo);
+    return;
+  }
+  CloseMsgIfOpen();
+  // The Direct-To page reads the group it replaces from LeftGroupType() while it handles -10.
+  SendToLeft(kLeftDirectTo, kEventInitialise);
+  MakeLeftGroup(kLeftDirectTo);
+  ArrangePages();
+}
+
+void MsgKey() {
+  if (LeftGroupType() != kLeftMsg) {
+    D().type_before_msg = LeftGroupType();
+    SendToLeft(kLeftMsg, kEventBroughtIntoView);
+    MakeLeftGroup(kLeftMsg);
+    ArrangePages();
+    return;
+  }
+  if (SendToLeft(kLeftMsg, kKeyMessage) == 1) CloseMsg();
+}
+
+void OfferRight(int code) {
+  int32_t right = RightGroupType();
+  if (RightAccepts(right, code)) {
+    SendToRight(right, code);
+  } else {
+    RightOuterKnobStep(code);
+  }
+}
+
+void LeftSideCode(int code) {
+  CloseMsgIfOpen();
+  int32_t left = LeftGroupType();
+  if (LeftAccepts(left, code)) {
+    int answer = SendToLeft(left, code);
+    if ((left == kLeftFpl || left == kLeftDirectTo) && answer == -1) return;
+  } else {
+    LeftOuterKnobStep(code);
+  }
+  if (code == kKeyEnt || code == kKeyClear) OfferRight(code);
+}
+
 }  // namespace
 
-int Dispatch(int code) { return 0; }
+int Dispatch(int code) {
+  if (code == kEventInitialise) {
+    Initialise();
+    return 0;
+  }
+  if (ChooserActive()) {
+    ChooserEvent(code);
+    return 0;
+  }
+  if (ControlsCaptured()) {
+    SendToLeft(CapturingPage(), code);
+    return 0;
+  }
+  if (code == kKeyDirectTo) {
+    DirectToKey();
+  } else if (code == kKeyMessage) {
+    MsgKey();
+  } else if (code == kEventTick) {
+    Tick();
+  } else if (code == kKeyPullScan) {
+    PullScan();
+  } else if (IsLeftSideCode(code)) {
+    LeftSideCode(code);
+  } else if (IsRightSideCode(code)) {
+    CloseMsgIfOpen();
+    OfferRight(code);
+  }
+  return 0;
+}
 
-int PullScanState() { return g_pull_scan.load(std::memory_order_relaxed); }
+int PullScanState() { return D().pull_scan.load(std::memory_order_relaxed); }
+
+void SelectLeftGroup(int32_t type, int32_t nav_page) {
+  MakeLeftGroup(type);
+  if (type == kLeftNav) SetNavPage(0, nav_page);
+  ArrangePages();
+}
+
+void SelectRightGroup(int32_t type, int32_t nav_page) {
+  int32_t current = RightGroupType();
+  if (IsWaypointPage(current)) SendToRight(current, kEventLeftByDirectSelection);
+  int i = RightGroupIndex(type);
+  if (i >= 0) SetRightIndex(i);
+  if (type == kRightNav) SetNavPage(1, nav_page);
+  ArrangePages();
+}
+
+void SetNavPage(int32_t window, int32_t n) {
+  if (n < 1 || n > 5) return;
+  if (window == 0) {
+    D().left_nav_page.store(n, std::memory_order_relaxed);
+  } else if (window == 1) {
+    D().right_nav_page.store(n, std::memory_order_relaxed);
+  }
+}
+
+int32_t LeftGroupType() {
+  int32_t i = LeftIndex();
+  return i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type : -1;
+}
+
+int32_t RightGroupType() {
+  int32_t i = RightIndex();
+  return i >= 0 && i < kGroupsPerWindow ? g_right_groups[i].type : -1;
+}
+
+int32_t NavPageNumber(int32_t window) {
+  return window == 0 ? D().left_nav_page.load(std::memory_order_relaxed)
+                     : D().right_nav_page.load(std::memory_order_relaxed);
+}
+
+bool LeftIsNotMsg() { return LeftGroupType() != kLeftMsg; }
+
+WaypointRef CurrentRightWaypoint() {
+  switch (RightGroupType()) {
+    case kRightNdb:
+      return {reinterpret_cast<const Waypoint*>(NdbPageCurrent()), kNdb};
+    case kRightVor:
+      return {reinterpret_cast<const Waypoint*>(VorPageCurrent()), kVor};
+    case kRightApt:
+      return {reinterpret_cast<const Waypoint*>(AptPageCurrent()), kAirport};
+    case kRightInt:
+      return {reinterpret_cast<const Waypoint*>(IntPageCurrent()), kIntersection};
+    case kRightSup:
+      return {reinterpret_cast<const Waypoint*>(SupPageCurrent()), kSupplemental};
+    case kRightAct: {
+      int32_t kind = 0;
+      const Waypoint* w = ActPageChosen(&kind);
+      return {w, w != nullptr ? kind : 0};
+    }
+    default:
+      return {nullptr, 0};
+  }
+}
+
+void ShowWaypointPage(WaypointRef ref, bool save) {
+  if (save) SaveScreen();
+  switch (ref.kind) {
+    case kNdb:
+      NdbPageDraw(reinterpret_cast<const NdbRecord*>(ref.record), "NDB  ");
+      break;
+    case kVor:
+      VorPageDraw(reinterpret_cast<const VorRecord*>(ref.record), "VOR  ");
+      break;
+    case kAirport:
+      AptPageDrawAt(reinterpret_cast<const AirportRecord*>(ref.record), 1, 1, "APT 1");
+      break;
+    case kIntersection:
+      IntPageDraw(reinterpret_cast<const PointRecord*>(ref.record), "INT  ");
+      break;
+    case kSupplemental:
+      IntPageDraw(reinterpret_cast<const PointRecord*>(ref.record), "SUP  ");
+      break;
+    default:
+      break;
+  }
+}

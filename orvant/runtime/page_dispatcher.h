@@ -1,9 +1,54 @@
 // The page dispatcher: the Operating-state handler that routes control codes to the pages of the
-// left and right windows and runs their periodic tick. Worker thread unless said.
+// left and right windows, runs their periodic tick, and owns the overlays that belong to no
+// single page (Direct-To key, MSG page, PULL SCAN, duplicate chooser, control capture, window
+// arrangement, flight-plan hand-over). Worker thread unless said.
+//
+// Pages are reached through the group tables of page_groups.h: a code goes to a page only when
+// code AND the page's accepted-codes mask is non-zero; otherwise the window's outer-knob step
+// handles it. ENT and CLR go to the left page first and then, unless the left page is FPL or
+// Direct-To and answers -1, to the right page as well.
 #pragma once
 
-// Control codes and the pseudo-events -10 (entering Operating) and -9 (tick).
+#include <cstdint>
+
+#include "navdb/records.h"
+
+// Control codes and the pseudo-events -10 (entering Operating: reset, start-up page, left NAV,
+// right APT) and -9 (tick of both visible pages, then the flight-plan hand-over and, with
+// PULL SCAN on, the Direct-To scan list). Answers 0.
 int Dispatch(int code);
 
 // PULL SCAN state, 0 or 1. Read without a lock by the simulator's thread (the knob icon).
 int PullScanState();
+
+// Make the left group the one of the given type; for NAV set the left NAV page to nav_page
+// (0 leaves it). Then the arrangement step. Used by the Direct-To and FPL pages.
+void SelectLeftGroup(int32_t type, int32_t nav_page);
+
+// Send -5 to the right page when it is NDB, VOR, APT, INT or SUP; make the right group the one
+// of the given type; for NAV set the right NAV page to nav_page. Then the arrangement step.
+void SelectRightGroup(int32_t type, int32_t nav_page);
+
+// The NAV pages record their page number: window 0 left, 1 right. Numbers outside 1-5 leave the
+// window's number as it is.
+void SetNavPage(int32_t window, int32_t n);
+
+// Queries (any thread: word-sized values written by the worker).
+int32_t LeftGroupType();
+int32_t RightGroupType();
+int32_t NavPageNumber(int32_t window);  // 0 left, 1 right
+bool LeftIsNotMsg();
+
+// A waypoint on view and its kind (0 NDB, 1 VOR, 2 APT, 3 INT, 4 SUP); record nullptr: none.
+struct WaypointRef {
+  const Waypoint* record;
+  int32_t kind;
+};
+
+// The waypoint the right page shows: NDB, VOR, APT, INT and SUP their current waypoint, ACT the
+// waypoint chosen there; any other group none.
+WaypointRef CurrentRightWaypoint();
+
+// Optionally save the screen (SaveScreen), then draw the waypoint page of the ref's kind in the
+// right window with its label ("NDB  ", "VOR  ", "APT 1", "INT  ", "SUP  "). No publish.
+void ShowWaypointPage(WaypointRef ref, bool save);

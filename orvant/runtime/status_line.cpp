@@ -1,3 +1,123 @@
 #include "runtime/status_line.h"
 
-void StatusLine(int code, const char* text) {}
+#include <atomic>
+#include <cstring>
+
+#include "builder/set_pages.h"
+#include "display/screen_buffer.h"
+#include "guidance/active_route.h"
+#include "guidance/mod_pages.h"
+#include "guidance/nav_math.h"
+#include "platform/platform.h"
+#include "runtime/device_state.h"
+#include "runtime/key_event.h"
+#include "runtime/page_arrangement.h"
+
+namespace {
+
+struct StatusState {
+  bool text_shown = false;
+  char text[kMaxTextChars + 1] = {};
+  uint32_t text_start = 0;  // tick count when the text appeared
+  bool msg_pending = false;
+  uint32_t msg_start = 0;
+  bool prompt_a = false;
+  bool prompt_b = false;
+};
+
+StatusState g_status;
+std::atomic<int32_t> g_msg_indication{0};  // shared: read by the renderer
+
+void SetMsgPending(bool on) {
+  g_status.msg_pending = on;
+  if (on) g_status.msg_start = plat::TickCount();
+  g_msg_indication.store(on ? 1 : 0, std::memory_order_relaxed);
+}
+
+void DrawModeText() {
+  if (NavigationMode() == 0) {
+    PutText(6, 6, kAttrSmall, "ENR-LEG ");
+  } else if (LegActive()) {
+    PutText(6, 6, kAttrSmall, "ENR:%03d ", RoundDegreesDisplay(ObsCourse()));
+  } else {
+    PutText(6, 6, kAttrSmall, "ENR:--- ");
+  }
+}
+
+void BlankCell(int row, int col) {
+  if (GetChar(row, col) != ' ') PutChar(row, col, ' ');
+  if (GetAttr(row, col) != 0) SetAttr(row, col, 1, 0);
+}
+
+void Redraw() {
+  const bool combined_map = CombinedMapShown();
+  if (g_status.text_shown) {
+    PutText(6, 6, kAttrInverse, "%s", g_status.text);
+    Publish();
+    return;
+  }
+  if (SetPageWantsClearCentre()) {
+    PutText(6, 5, 0, "%18s", "");
+  } else if (!combined_map) {
+    DrawModeText();
+  }
+  if (g_status.msg_pending) {
+    if (combined_map) {
+      PutText(5, 8, kAttrBlinkInverse, "MSG");
+    } else {
+      PutText(6, 14, kAttrBlinkInverse, "MSG");
+    }
+  } else if (g_status.prompt_a || g_status.prompt_b) {
+    PutText(6, 14, kAttrBlinkInverse, "ENT");
+  } else if (!combined_map) {
+    PutText(6, 14, 0, "   ");
+  }
+  if (!combined_map) {
+    BlankCell(6, 5);
+    BlankCell(6, 17);
+  }
+  Publish();
+}
+
+}  // namespace
+
+void StatusLine(int code, const char* text) {
+  switch (code) {
+    case 0:
+      if (text != nullptr && text[0] != '\0') {
+        std::strncpy(g_status.text, text, kMaxTextChars);
+        g_status.text[kMaxTextChars] = '\0';
+        g_status.text_shown = true;
+        g_status.text_start = plat::TickCount();
+      }
+      break;
+    case 1: g_status.prompt_a = true; break;
+    case 2: g_status.prompt_a = false; break;
+    case 3: SetMsgPending(true); break;
+    case 4: SetMsgPending(false); break;
+    case 5: g_status.prompt_b = true; break;
+    case 6: g_status.prompt_b = false; break;
+    case kEventInitialise:
+      g_status = StatusState{};
+      g_msg_indication.store(0, std::memory_order_relaxed);
+      break;
+    case kEventTick: {
+      uint32_t now = plat::TickCount();
+      if (g_status.text_shown && now - g_status.text_start > kTemporaryTextMs - 1) {
+        g_status.text_shown = false;
+      }
+      if (g_status.msg_pending && now - g_status.msg_start > kMsgPendingMs - 1) {
+        SetMsgPending(false);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (CurrentDeviceState() == kDeviceOperating) Redraw();
+}
+
+bool MsgPending() { return g_status.msg_pending; }
+bool MsgIndicationOn() { return g_msg_indication.load(std::memory_order_relaxed) != 0; }
+bool EntPromptOn() { return g_status.prompt_a || g_status.prompt_b; }
+bool TemporaryTextShown() { return g_status.text_shown; }

@@ -1,0 +1,6 @@
+#include "pages/act_page.h"
+
+uint32_t g_act_page_mask = 0x60;
+
+int ActPageHandler(int) { return 0; }
+const Waypoint* ActPageChosen(int32_t*) { return nullptr; }

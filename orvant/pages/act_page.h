@@ -1,0 +1,13 @@
+// The ACT page (right window): the waypoints of the active route one at a time. Worker thread.
+#pragma once
+
+#include <cstdint>
+
+#include "navdb/records.h"
+
+int ActPageHandler(int code);
+// Accepted-codes mask: the right inner knob only (0x60).
+extern uint32_t g_act_page_mask;
+
+// The waypoint chosen on the page and its kind (0 NDB ... 4 SUP); nullptr when none is shown.
+const Waypoint* ActPageChosen(int32_t* kind);

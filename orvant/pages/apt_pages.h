@@ -1,0 +1,23 @@
+// The APT pages 1-7 (right window). Worker thread unless said.
+#pragma once
+
+#include <cstdint>
+
+#include "navdb/records.h"
+
+int AptPageHandler(int code);
+// Accepted-codes mask: browsing 0x4860 whenever the cursor is off, entry 0x4878, APT selection
+// 0x48F8 while a SID or STAR is chosen on APT 7.
+extern uint32_t g_apt_page_mask;
+
+// The airport shown (nullptr: none).
+const AirportRecord* AptPageCurrent();
+
+// Draw an airport on a given page and sub-page with a label, then restore the page's own page
+// and sub-page. No publish.
+void AptPageDrawAt(const AirportRecord* airport, int page, int sub_page, const char* label);
+
+// True while APT 3 shows its runway diagram (sub-page 1, not in nearest mode) for an airport
+// with runways. Written on the worker; read by the renderer on the simulator's thread without a
+// lock (word-sized state).
+bool AptRunwayDiagramShown();

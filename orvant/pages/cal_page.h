@@ -1,0 +1,8 @@
+// The CAL 4 page (left window): the descent angle calculator. Worker thread.
+#pragma once
+
+#include <cstdint>
+
+int CalPageHandler(int code);
+// Accepted-codes mask: 0x10000 (left CRSR) with the cursor off; 0x13300 with the cursor on.
+extern uint32_t g_cal_page_mask;

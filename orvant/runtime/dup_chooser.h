@@ -1,0 +1,34 @@
+// The duplicate-waypoint chooser: a list over the left window from which the pilot picks one of
+// several waypoints that share an ident. The FPL page or the Direct-To page fills the list and
+// opens it; while it is open the dispatcher hands it every code. Worker thread.
+//
+// Codes: 8192 / 4096 (left outer knob) move the highlight forward / back, scrolling the four
+// visible rows and wrapping at both ends; ENT picks the highlighted entry, CLR cancels. Both
+// restore the covered screen and send -8 to the opener, which then reads ChooserResult.
+// Everything else is ignored.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kChooserMaxEntries = 99;
+constexpr int kChooserLineChars = 11;
+
+// Empties the list and sets its header ident (at most 5 characters shown).
+void ChooserClear(const char* header_ident);
+// Appends a line (cut to 11 characters). False when the list already holds 99 entries.
+bool ChooserAddLine(const char* line);
+int ChooserCount();
+
+// Opens the chooser for the FPL page (1) or the Direct-To page (1000): saves the screen and
+// draws the list with entry 0 highlighted.
+void OpenChooser(int32_t opener);
+
+bool ChooserActive();
+// Entering Operating: the chooser is closed and its opener forgotten, with no -8 and no restore
+// (the screen is about to be redrawn).
+void ResetChooser();
+// Hands a code to the open chooser; answers 1 when it has closed (after -8 went to the opener).
+int ChooserEvent(int code);
+
+// The entry picked with ENT, or -1 after CLR (or ENT on an empty list).
+int32_t ChooserResult();

@@ -1,0 +1,59 @@
+#include "runtime/msg_page.h"
+
+#include "display/screen_buffer.h"
+#include "runtime/device_state.h"
+#include "runtime/key_event.h"
+#include "runtime/message_list.h"
+#include "runtime/status_line.h"
+
+uint32_t g_msg_page_mask = kKeyMessage;
+
+namespace {
+
+ScreenBuffer g_covered;      // the screen the page covers while open
+int32_t g_covered_layout = 0;
+
+// The newest message on row 0 (taken off the list), rows 1-5 blank (rows 0-5 when there was
+// none), the mode line's outer fields blank; published.
+void ShowNextMessage() {
+  char text[kMaxTextChars + 1];
+  int first_blank = 0;
+  if (TakeNewestMessage(text)) {
+    PutText(0, 0, 0, "%-23s", text);
+    first_blank = 1;
+  }
+  for (int row = first_blank; row <= 5; ++row) PutText(row, 0, 0, "%23s", "");
+  PutText(6, 0, 0, "%6s", "");
+  PutText(6, 17, 0, "%6s", "");
+  Publish();
+}
+
+}  // namespace
+
+int MsgPageHandler(int code) {
+  switch (code) {
+    case kEventBroughtIntoView:
+      SaveScreenTo(&g_covered);
+      g_covered_layout = LayoutMode();
+      SetLayoutMode(kLayoutFull);
+      ShowNextMessage();
+      StatusLine(4, nullptr);
+      return 0;
+    case kKeyMessage:
+      if (MessageCount() == 0) return 1;
+      ShowNextMessage();
+      if (MessageCount() == 0) StatusLine(4, nullptr);
+      return 0;
+    case kEventMessageClose:
+      RestoreScreenFrom(&g_covered);
+      SetLayoutMode(g_covered_layout);
+      StatusLine(4, nullptr);
+      return 0;
+    case kEventInitialise:
+    case kEventPowerOff:
+      ClearMessages();
+      return 0;
+    default:
+      return 0;
+  }
+}

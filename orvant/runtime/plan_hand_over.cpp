@@ -1,0 +1,28 @@
+#include "runtime/plan_hand_over.h"
+
+#include <atomic>
+
+#include "guidance/sim_plan_import.h"
+#include "platform/platform.h"
+#include "runtime/import_lock.h"
+
+namespace {
+// Set on the simulator's thread, read and cleared on the worker. Atomic, so that the worker's
+// look before taking the lock sees a whole value and, once it sees 1, the buffer written before.
+std::atomic<int> g_pending{0};
+}  // namespace
+
+void RequestPlanHandOver() { g_pending.store(1, std::memory_order_release); }
+
+void ApplyPlanHandOver() {
+  if (g_pending.load(std::memory_order_acquire) == 0) return;
+  plat::Lock* lock = ImportLock();
+  if (lock != nullptr) plat::EnterLock(lock);
+  ApplySimPlanImport();
+  g_pending.store(0, std::memory_order_relaxed);
+  if (lock != nullptr) plat::LeaveLock(lock);
+}
+
+void ClearPlanHandOver() { g_pending.store(0, std::memory_order_relaxed); }
+
+bool PlanHandOverPending() { return g_pending.load(std::memory_order_relaxed) != 0; }
