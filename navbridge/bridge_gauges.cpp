@@ -2,16 +2,9 @@
 
 #include <cstdio>
 
-PANELS* g_bridge_panels = nullptr;
+#include "bridge_link.h"
 
 namespace {
-
-// Current values, as read from the navigator at the last update (simulator's thread).
-struct BridgeValues {
-  int32_t readiness;
-  double cross_track_m, cross_track_rate_kt, track_angle_error_deg, bearing_deg, distance_nm;
-};
-BridgeValues g_values;
 
 // ---------------------------------------------------------------- "GPS_Test" text fields
 
@@ -23,26 +16,32 @@ constexpr UINT32 kRightCentred = 6;              // text-drawing flags: right, v
 constexpr int kFieldChars = 16;
 char g_field_text[6][kFieldChars];
 
+// Each field writes one value into its text and answers the value itself.
 FLOAT64 Format(ELEMENT_STRING* e, const char* format, double v) {
   if (e != nullptr && e->string != nullptr && e->string_size > 0)
     std::snprintf(e->string, e->string_size, format, v);
   return v;
 }
 
+const BridgeValues& Values() { return g_bridge_values; }
+
 FLOAT64 FSAPI ShowReadiness(ELEMENT_STRING* e) {
+  int readiness = static_cast<int>(Values().readiness);
   if (e != nullptr && e->string != nullptr && e->string_size > 0)
-    std::snprintf(e->string, e->string_size, "%6d", static_cast<int>(g_values.readiness));
-  return g_values.readiness;
+    std::snprintf(e->string, e->string_size, "%6d", readiness);
+  return readiness;
 }
-FLOAT64 FSAPI ShowCrossTrack(ELEMENT_STRING* e) { return Format(e, "%4.2f", g_values.cross_track_m); }
+FLOAT64 FSAPI ShowCrossTrack(ELEMENT_STRING* e) {
+  return Format(e, "%4.2f", Values().cross_track_m);
+}
 FLOAT64 FSAPI ShowCrossTrackRate(ELEMENT_STRING* e) {
-  return Format(e, "%4.2f", g_values.cross_track_rate_kt);
+  return Format(e, "%4.2f", Values().cross_track_rate_kt);
 }
 FLOAT64 FSAPI ShowTrackAngleError(ELEMENT_STRING* e) {
-  return Format(e, "%4.2f", g_values.track_angle_error_deg);
+  return Format(e, "%4.2f", Values().track_angle_error_deg);
 }
-FLOAT64 FSAPI ShowBearing(ELEMENT_STRING* e) { return Format(e, "%4.2f", g_values.bearing_deg); }
-FLOAT64 FSAPI ShowDistance(ELEMENT_STRING* e) { return Format(e, "%5.1f", g_values.distance_nm); }
+FLOAT64 FSAPI ShowBearing(ELEMENT_STRING* e) { return Format(e, "%4.2f", Values().bearing_deg); }
+FLOAT64 FSAPI ShowDistance(ELEMENT_STRING* e) { return Format(e, "%5.1f", Values().distance_nm); }
 
 ELEMENT_STRING Field(int index, SINT32 y, STRING_CALLBACK cb, ELEMENT_HEADER** next) {
   ELEMENT_STRING e{};
@@ -113,39 +112,38 @@ MOUSERECT g_no_mouse[] = {
 
 // ---------------------------------------------------------------- standard routines
 
+// Each routine hands the gauge's head element to the matching element-list routine.
 template <ELEMENT_HEADER** kList>
 struct Routines {
+  static PANELS* Panels() { return g_bridge_panels; }
   static void FSAPI Query() {
-    if (g_bridge_panels && g_bridge_panels->element_list_query) g_bridge_panels->element_list_query(kList[0]);
+    if (PANELS* p = Panels(); p && p->element_list_query) p->element_list_query(kList[0]);
   }
   static void FSAPI Install(PVOID resources) {
-    if (g_bridge_panels && g_bridge_panels->element_list_install)
-      g_bridge_panels->element_list_install(kList[0], resources);
+    if (PANELS* p = Panels(); p && p->element_list_install)
+      p->element_list_install(kList[0], resources);
   }
   static void FSAPI Initialise() {
-    if (g_bridge_panels && g_bridge_panels->element_list_initialize)
-      g_bridge_panels->element_list_initialize(kList[0]);
+    if (PANELS* p = Panels(); p && p->element_list_initialize) p->element_list_initialize(kList[0]);
   }
   static void FSAPI Update() {
-    if (g_bridge_panels && g_bridge_panels->element_list_update) g_bridge_panels->element_list_update(kList[0]);
+    if (PANELS* p = Panels(); p && p->element_list_update) p->element_list_update(kList[0]);
   }
   static void FSAPI Generate(UINT32 phase) {
-    if (g_bridge_panels && g_bridge_panels->element_list_generate)
-      g_bridge_panels->element_list_generate(kList[0], phase);
+    if (PANELS* p = Panels(); p && p->element_list_generate)
+      p->element_list_generate(kList[0], phase);
   }
   static void FSAPI Draw() {
-    if (g_bridge_panels && g_bridge_panels->element_list_plot) g_bridge_panels->element_list_plot(kList[0]);
+    if (PANELS* p = Panels(); p && p->element_list_plot) p->element_list_plot(kList[0]);
   }
   static void FSAPI Kill() {
-    if (g_bridge_panels && g_bridge_panels->element_list_kill) g_bridge_panels->element_list_kill(kList[0]);
+    if (PANELS* p = Panels(); p && p->element_list_kill) p->element_list_kill(kList[0]);
   }
 };
 
 void FSAPI TestCallback(GAUGEHDR*, SINT32, UINT32) {}
 
-// The bridge: reading the navigator's interface object and republishing its values comes with
-// the bridge's own behaviour; the gauge is in place for the panel now.
-void FSAPI BridgeCallback(GAUGEHDR*, SINT32, UINT32) {}
+void FSAPI BridgeCallback(GAUGEHDR*, SINT32 service_id, UINT32) { BridgeService(service_id); }
 
 }  // namespace
 

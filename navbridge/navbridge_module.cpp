@@ -1,5 +1,6 @@
 // The records through which the simulator finds the navigation bridge module.
 #include "bridge_gauges.h"
+#include "bridge_link.h"
 #include "gauge_interface.h"
 #include "module_export.h"
 

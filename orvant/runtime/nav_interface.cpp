@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "guidance/guidance_outputs.h"
+#include "runtime/sim_link.h"
 #include "runtime/sim_tables.h"
 
 // Slots are read and written from two threads without a lock; each access goes through an
@@ -22,6 +24,10 @@ int32_t LoadInt(const int32_t& v) {
 }
 void StoreInt(int32_t& v, int32_t x) {
   std::atomic_ref<int32_t>(v).store(x, std::memory_order_relaxed);
+}
+void StoreNumber(NavInterfaceSlot& s, double x) {
+  std::atomic_ref<double>(s.value.number).store(x, std::memory_order_relaxed);
+  StoreInt(s.valid, 1);
 }
 
 }  // namespace
@@ -82,5 +88,21 @@ bool PowerAvailable() {
 }
 
 void RefreshInterface() {
-  // The guidance outputs arrive with the active route; until then the slots keep their values.
+  NavInterface* obj = g_interface;
+  if (obj == nullptr) return;
+  NamedGuidance named = ReadNamedGuidance();
+  StoreInt(obj->slots[kNavReadiness].value.integer, named.readiness);
+  const GuidanceOutputs& g = g_guidance_outputs;
+  if (g.leg_active.load(std::memory_order_relaxed) != 0 && named.readiness != 0) {
+    StoreNumber(obj->slots[kNavTrackAngleError], named.track_angle_error_deg);
+    StoreNumber(obj->slots[kNavCrossTrack], named.cross_track_m);
+    StoreNumber(obj->slots[kNavCrossTrackRate], named.cross_track_rate_kt);
+    StoreNumber(obj->slots[kNavDistance], g.distance_nm.load(std::memory_order_relaxed));
+    StoreNumber(obj->slots[kNavBearing], g.bearing_deg.load(std::memory_order_relaxed));
+  } else {
+    // Not ready: readers are told the values are stale; the values themselves stay.
+    for (unsigned i : {kNavTrackAngleError, kNavCrossTrack, kNavCrossTrackRate, kNavDistance,
+                       kNavBearing})
+      StoreInt(obj->slots[i].valid, 0);
+  }
 }

@@ -22,6 +22,9 @@ NavInterface* Interface();
 // equals 1. Without an object the external control counts as off, so the knob decides alone.
 bool PowerAvailable();
 
-// Worker thread, last of the operating periodic step: copies readiness and, while a leg is
-// active and the navigator ready, the guidance values into slots 0-5.
+// Worker thread, last of the operating periodic step. Slot 4 takes "GPS_N1_GOT"; while a leg is
+// active and that value is non-zero, slots 5, 2, 3 take "GPS_N1_PU_DELTA", "GPS_N1_LBU",
+// "GPS_N1_LBU_DIF" and slots 0, 1 the active leg's distance and bearing, each marked valid;
+// otherwise those five slots are marked not valid and keep their values. Not called outside
+// the operating state, so the object then keeps what the last refresh left.
 void RefreshInterface();
