@@ -1,16 +1,28 @@
 # Runs one simhost script and checks it: cmake -DHOST=... [-DEMULATOR=...] -DSCRIPT=...
-#   -DGOLDEN=<expected standard output> [-DGOLDEN_ERR=<expected standard error>]
-#   -DSTATUS=<expected exit status> [-DRUNS=n] -P run_script.cmake
+#   [-DGOLDEN=<expected standard output>] [-DGOLDEN_ERR=<expected standard error>]
+#   -DSTATUS=<expected exit status> [-DRUNS=n] [-DORVANT=<orvant.gau>] -P run_script.cmake
 # With RUNS > 1 the script runs that many times and every run must give the same bytes.
+# In the script, @ORVANT@ stands for the navigator module and @ROOT@ for a simulator folder that
+# is emptied before every run (the navigator writes its settings there).
+cmake_minimum_required(VERSION 3.25)
 if(NOT RUNS)
   set(RUNS 1)
 endif()
-set(command ${HOST} ${SCRIPT})
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(root ${CMAKE_CURRENT_BINARY_DIR}/${name}.root)
+file(READ ${SCRIPT} text)
+string(REPLACE "@ROOT@" "${root}" text "${text}")
+string(REPLACE "@ORVANT@" "${ORVANT}" text "${text}")
+set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.run.host)
+file(WRITE ${script} "${text}")
+set(command ${HOST} ${script})
 if(EMULATOR)
-  set(command ${EMULATOR} ${HOST} ${SCRIPT})
+  set(command ${EMULATOR} ${HOST} ${script})
 endif()
 set(first_out "")
 foreach(run RANGE 1 ${RUNS})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${root})
   execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status STREQUAL "${STATUS}")
     message(FATAL_ERROR "run ${run}: exit status ${status}, expected ${STATUS}\n${err}")
@@ -27,7 +39,6 @@ endforeach()
 if(GOLDEN)
   file(READ ${GOLDEN} expected)
   if(NOT out STREQUAL expected)
-    get_filename_component(name ${SCRIPT} NAME_WE)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.out "${out}")
     message(FATAL_ERROR "standard output differs from ${GOLDEN}; actual output in "
                         "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual.out:\n${out}\n${err}")
