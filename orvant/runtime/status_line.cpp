@@ -12,6 +12,8 @@
 #include "runtime/device_state.h"
 #include "runtime/key_event.h"
 #include "runtime/page_arrangement.h"
+#include "runtime/page_dispatcher.h"
+#include "runtime/page_groups.h"
 
 namespace {
 
@@ -56,7 +58,8 @@ void Redraw() {
     Publish();
     return;
   }
-  if (SetPageWantsClearCentre()) {
+  // SET 0 clears the centre only while the SET group is on view.
+  if (LeftGroupType() == kLeftSet && SetPageWantsClearCentre()) {
     PutText(6, 5, 0, "%18s", "");
   } else if (!combined_map) {
     DrawModeText();
