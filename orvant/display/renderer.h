@@ -1,21 +1,24 @@
-// The screen renderer and brightness: paints the published character screen into the gauge's
-// screen element and steps the display colours.
+// The screen renderer: paints the published character screen into the gauge's screen element
+// (a static image with its own device context) during the pre-draw service, at most every
+// 200 ms plus at each 500 ms blink change. Brightness and the stored display colours are in
+// display/brightness.h.
+//
+// Reads, without a lock: DeviceState, the screen layout mode and the self-test graphic flag
+// (runtime/device_state.h) and the page arrangement (runtime/page_arrangement.h). Reads the
+// published screen only under the screen lock.
 #pragma once
 
+#include "display/brightness.h"
 #include "gauge_interface.h"
 
-// Module initialisation step 2 (simulator's thread): forget the cached font size and GDI objects.
+// Module initialisation step 2 (simulator's thread): forget the cached font size and colours and
+// the drawing objects made for them (deleting any left from an earlier life of the module).
 void ResetRendererCache();
 // Module shutdown (simulator's thread): release the fonts, pens and brushes.
 void ReleaseRendererObjects();
 
 // Gauge callback service 10, pre-draw (simulator's thread): paint the screen element (the first
-// child of the gauge's background element).
+// child of the gauge's background element) and clear bit 31 of its image flags so that the
+// simulator shows the new picture. Does nothing for a gauge without such an element or device
+// context.
 void PaintScreen(GAUGEHDR* gauge);
-
-// Worker thread: KeyEvent 2 (direction 0, brighter) and 4 (direction 1, dimmer).
-void BrightnessStep(int direction);
-
-// Worker thread, when the device is switched on: read the stored display colours into cell (0,0)
-// of the back buffer.
-void LoadDisplayColours();

@@ -1,0 +1,89 @@
+#include "display/brightness.h"
+
+#include "display/screen_buffer.h"
+#include "runtime/device_state.h"
+#include "runtime/settings.h"
+
+namespace {
+
+constexpr const char* kSection = "ORVANT";
+constexpr const char* kTextKey = "TC";
+constexpr const char* kBackgroundKey = "TB";
+constexpr int kLevelStep = 10;
+constexpr int kLevelMin = 128;
+constexpr int kLevelMax = 255;
+
+constexpr DisplayColours kDefaultColours = {0, 128, 0, 11, 11, 11};
+
+DisplayColours g_colours = kDefaultColours;  // worker thread
+
+void Unpack(uint32_t v, int* red, int* green, int* blue) {
+  *red = static_cast<int>(v & 0xFF);
+  *green = static_cast<int>((v >> 8) & 0xFF);
+  *blue = static_cast<int>((v >> 16) & 0xFF);
+}
+
+// Writes the packed colours into cell (0,0) of the back buffer; answers them.
+void ColoursToScreen(uint32_t* text, uint32_t* background) {
+  const DisplayColours& k = g_colours;
+  *text = PackColour(k.text_red, k.text_green, k.text_blue);
+  *background = PackColour(k.back_red, k.back_green, k.back_blue);
+  ScreenCell& cell = MutableBackBuffer().cells[0];
+  cell.text_colour = *text;
+  cell.background_colour = *background;
+}
+
+}  // namespace
+
+const DisplayColours& CurrentDisplayColours() { return g_colours; }
+
+uint32_t PackColour(int red, int green, int blue) {
+  return (static_cast<uint32_t>(red) & 0xFF) | ((static_cast<uint32_t>(green) & 0xFF) << 8) |
+         ((static_cast<uint32_t>(blue) & 0xFF) << 16);
+}
+
+void BrightnessStep(int direction) {
+  if (CurrentDeviceState() == kDeviceOff) return;
+  if (direction != 0 && direction != 1) return;
+  DisplayColours& k = g_colours;
+  const int sign = direction == 0 ? 1 : -1;
+  const int level = k.text_green + sign * kLevelStep;
+  if (level > kLevelMax) {
+    k.text_green = kLevelMax;
+  } else if (level < kLevelMin) {
+    k.text_green = kLevelMin;
+  } else {
+    k.text_green = level;
+    k.text_red += sign;
+    k.text_blue += sign;
+    k.back_red += 2 * sign;
+    k.back_green += 2 * sign;
+    k.back_blue += 2 * sign;
+  }
+  uint32_t text = 0, background = 0;
+  ColoursToScreen(&text, &background);
+  WriteSetting(kSection, kTextKey, text);
+  WriteSetting(kSection, kBackgroundKey, background);
+  Publish();
+}
+
+void LoadDisplayColours() {
+  DisplayColours& k = g_colours;
+  int32_t stored = 0;
+  if (ReadSetting(kSection, kTextKey, &stored) == 1) {
+    Unpack(static_cast<uint32_t>(stored), &k.text_red, &k.text_green, &k.text_blue);
+  } else {
+    k.text_red = kDefaultColours.text_red;
+    k.text_green = kDefaultColours.text_green;
+    k.text_blue = kDefaultColours.text_blue;
+  }
+  if (ReadSetting(kSection, kBackgroundKey, &stored) == 1) {
+    Unpack(static_cast<uint32_t>(stored), &k.back_red, &k.back_green, &k.back_blue);
+  } else {
+    k.back_red = kDefaultColours.back_red;
+    k.back_green = kDefaultColours.back_green;
+    k.back_blue = kDefaultColours.back_blue;
+  }
+  uint32_t text = 0, background = 0;
+  ColoursToScreen(&text, &background);
+}
