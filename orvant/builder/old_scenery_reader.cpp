@@ -1,0 +1,84 @@
+// Old-format scenery files: the VOR facilities reached through the frequency table.
+#include "builder/old_scenery_reader.h"
+
+#include <string>
+#include <vector>
+
+#include "builder/byte_reader.h"
+#include "builder/scenery_text.h"
+#include "navdb/text_lines.h"
+
+namespace {
+
+constexpr size_t kHeaderSize = 168;
+constexpr size_t kTableEntrySize = 5;  // u8 present flag, u32 list offset from the base
+constexpr size_t kListEntrySize = 9;   // u8 kind (0 ends the list), 4 bytes, u32 record offset
+constexpr size_t kFacilitySize = 44;
+constexpr uint8_t kFacilityVor = 4;
+
+// A 24-bit two's-complement value from a u16 and the u8 above it.
+int32_t Signed24(uint32_t low16, uint32_t high8) {
+  int32_t v = static_cast<int32_t>((high8 << 16) | low16);
+  return v >= 0x800000 ? v - 0x1000000 : v;
+}
+
+// A blank-padded text field with its surrounding blanks removed; "0" when nothing is left.
+std::string PaddedText(ByteView field) {
+  std::string text = SceneryName(field);
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "0";
+  size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+void WriteFacility(ByteView rec, uint32_t frequency, SceneryOutput* out) {
+  if (U8At(rec, 0) != kFacilityVor) return;
+  uint8_t cls = U8At(rec, 1);
+  int type = cls < 33 ? 1 : cls < 55 ? 2 : 3;
+  double lat = Signed24(U16At(rec, 5), U8At(rec, 7)) * (180.0 / 10001750.0);
+  double lon = Signed24(U16At(rec, 8), U8At(rec, 10)) * (360.0 / 16777216.0);
+  std::string ident = PaddedText(ByteView{rec.data + 15, 5});
+  std::string name = PaddedText(ByteView{rec.data + 20, 24});
+  std::string text;
+  Appendf(&text,
+          "Lon=[%f] Lat=[%f] FREQ=[%lu] TYPE=[%d] ICAO_ID=[%s] REG_ID=[0] APT_ID=[0] NAME=[%s] "
+          "DME=[%s]\n",
+          lon, lat, static_cast<unsigned long>(frequency), type, ident.c_str(), name.c_str(),
+          (U8At(rec, 4) & 1) ? "YES" : "NO");
+  EmitRecord(out, kVorFile, text);
+}
+
+}  // namespace
+
+void ReadOldSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
+  ByteView file{data, data ? size : 0};
+  if (!InView(file, 0, kHeaderSize)) return;
+  uint64_t base = U32At(file, 18);
+  uint32_t lo = U16At(file, 22);
+  uint32_t hi = U16At(file, 24);
+  // Each list entry of the file is walked at most once, whatever the lists point at.
+  std::vector<bool> walked;
+  for (uint32_t k = lo; k <= hi; ++k) {
+    ByteView slot;
+    if (!SubView(file, base + uint64_t{kTableEntrySize} * (k - lo), kTableEntrySize, &slot)) break;
+    if (U8At(slot, 0) == 0) continue;
+    uint32_t frequency = 108000000u + 50000u * k;
+    for (uint64_t at = base + U32At(slot, 1); InView(file, at, 1); at += kListEntrySize) {
+      if (U8At(file, at) == 0) break;  // end of this frequency's list
+      if (!InView(file, at, kListEntrySize)) break;
+      if (walked.empty()) walked.resize(file.size);
+      if (walked[at]) break;
+      walked[at] = true;
+      ByteView rec;
+      if (SubView(file, base + U32At(file, at + 5), kFacilitySize, &rec))
+        WriteFacility(rec, frequency, out);
+    }
+  }
+}
+
+bool ReadOldSceneryFileAt(const char* path, SceneryOutput* out) {
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path, &bytes)) return false;
+  ReadOldSceneryFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
+  return true;
+}

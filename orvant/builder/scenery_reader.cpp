@@ -1,0 +1,325 @@
+// Current-format scenery files: section table, subsection tables, name lists and the records of
+// airports, VOR stations, NDBs, waypoints and marker beacons.
+#include "builder/scenery_reader.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "builder/byte_reader.h"
+#include "builder/scenery_ident.h"
+#include "builder/scenery_text.h"
+#include "navdb/text_lines.h"
+
+namespace {
+
+// Section types.
+constexpr uint32_t kSectionAirports = 3;
+constexpr uint32_t kSectionVors = 19;
+constexpr uint32_t kSectionNdbs = 23;
+constexpr uint32_t kSectionMarkers = 24;
+constexpr uint32_t kSectionWaypoints = 34;
+constexpr uint32_t kSectionNameList = 39;
+
+// Sub-record ids.
+constexpr uint16_t kSubRunway = 4;
+constexpr uint16_t kSubCom = 18;
+constexpr uint16_t kSubName = 25;
+
+constexpr size_t kSectionEntrySize = 20;
+constexpr size_t kSubsectionEntrySize = 16;
+constexpr size_t kRecordHeaderSize = 6;  // u16 id, u32 size (the size includes these bytes)
+
+// Smallest records that hold every field read from them.
+constexpr size_t kNameListHeaderSize = 42;
+constexpr size_t kAirportHeaderSize = 52;
+constexpr size_t kRunwaySize = 52;
+constexpr size_t kComSize = 12;
+constexpr size_t kVorSize = 40;
+constexpr size_t kNdbSize = 40;
+constexpr size_t kWaypointSize = 28;
+constexpr size_t kMarkerSize = 26;
+constexpr size_t kIdentEntrySize = 20;
+
+// Coordinates: longitude 0..805306368 spans 360 degrees from -180, latitude 0..536870912 spans
+// 180 degrees from +90 southwards; altitude in millimetres.
+double Longitude(uint32_t v) { return v * (360.0 / 805306368.0) - 180.0; }
+double Latitude(uint32_t v) { return 90.0 - v * (180.0 / 536870912.0); }
+double Altitude(uint32_t v) { return v * 0.001; }
+
+// The files store the variation as 0..360 with west positive; the database has east positive.
+double Variation(float m) { return m < 180.0f ? -static_cast<double>(m) : 360.0 - m; }
+
+// Limits the work of one pass over the file: a well-formed file has disjoint subsection tables
+// and disjoint subsection data, so no pass needs more entries or bytes than the file holds.
+struct WalkBudget {
+  uint64_t entries;
+  uint64_t bytes;
+};
+
+// One name table inside the name-list record: count u32 string offsets, each counted from the
+// end of the table.
+struct NameTable {
+  uint64_t offset;
+  uint32_t count;
+};
+
+struct NameList {
+  ByteView record;  // the name-list record, cut to the bytes present
+  NameTable countries, cities, airports;
+  uint64_t idents_offset;
+  uint32_t ident_count;
+  std::unordered_map<uint32_t, uint32_t> first_entry;  // packed airport ident -> entry index
+};
+
+std::string NameAt(const NameList& list, const NameTable& table, uint32_t index) {
+  if (index >= table.count) return std::string();
+  uint64_t slot = table.offset + 4ull * index;
+  if (!InView(list.record, slot, 4)) return std::string();
+  uint64_t text = table.offset + 4ull * table.count + U32At(list.record, slot);
+  ByteView bytes;
+  if (!ClippedView(list.record, text, kMaxSceneryName, &bytes)) return std::string();
+  return SceneryName(bytes);
+}
+
+// Walks a subsection table; calls fn(data) for each subsection's data, cut to the bytes present.
+template <typename Fn>
+void ForEachSubsection(ByteView file, ByteView section_entry, WalkBudget* budget, Fn fn) {
+  uint32_t count = U32At(section_entry, 8);
+  uint32_t table = U32At(section_entry, 12);
+  for (uint32_t i = 0; i < count; ++i) {
+    if (budget->entries == 0) return;
+    --budget->entries;
+    ByteView entry;
+    if (!SubView(file, table + uint64_t{kSubsectionEntrySize} * i, kSubsectionEntrySize, &entry))
+      return;  // the table reaches past the end of the file
+    ByteView data;
+    if (!ClippedView(file, U32At(entry, 8), U32At(entry, 12), &data)) continue;
+    if (data.size > budget->bytes) return;
+    budget->bytes -= data.size;
+    fn(data);
+  }
+}
+
+// Walks the records of a subsection's data: fn(record) with the record's own bytes.
+template <typename Fn>
+void ForEachRecord(ByteView data, Fn fn) {
+  uint64_t at = 0;
+  while (InView(data, at, kRecordHeaderSize)) {
+    uint32_t size = U32At(data, at + 2);
+    if (size < kRecordHeaderSize || !InView(data, at, size)) return;  // ends this subsection
+    fn(ByteView{data.data + at, size});
+    at += size;
+  }
+}
+
+// Walks the sub-records of a record from a start offset; fn(id, sub-record bytes).
+template <typename Fn>
+void ForEachSubRecord(ByteView record, uint64_t from, Fn fn) {
+  uint64_t at = from;
+  while (InView(record, at, kRecordHeaderSize)) {
+    uint32_t size = U32At(record, at + 2);
+    if (size < kRecordHeaderSize || !InView(record, at, size)) return;
+    fn(U16At(record, at), ByteView{record.data + at, size});
+    at += size;
+  }
+}
+
+// Walks the sections of a given type in table order.
+template <typename Fn>
+void ForEachSection(ByteView file, Fn fn) {
+  uint32_t table = U32At(file, 4);
+  uint32_t count = U32At(file, 20);
+  for (uint32_t i = 0; i < count; ++i) {
+    ByteView entry;
+    if (!SubView(file, table + uint64_t{kSectionEntrySize} * i, kSectionEntrySize, &entry)) return;
+    fn(U32At(entry, 0), entry);
+  }
+}
+
+// The last well-formed name-list record of the file, with its lookup of airport idents.
+bool FindNameList(ByteView file, NameList* list) {
+  ByteView last{nullptr, 0};
+  WalkBudget budget{file.size / kSubsectionEntrySize + 1, file.size};
+  ForEachSection(file, [&](uint32_t type, ByteView entry) {
+    if (type != kSectionNameList) return;
+    ForEachSubsection(file, entry, &budget, [&](ByteView data) {
+      if (data.size < kNameListHeaderSize) return;
+      uint32_t size = U32At(data, 2);
+      if (size < kNameListHeaderSize) return;
+      // The record's tables and texts are read only inside the record (cut to its subsection).
+      last = ByteView{data.data, size < data.size ? size : data.size};
+    });
+  });
+  if (last.data == nullptr) return false;
+  list->record = last;
+  list->countries = NameTable{U32At(last, 22), U16At(last, 8)};
+  list->cities = NameTable{U32At(last, 30), U16At(last, 12)};
+  list->airports = NameTable{U32At(last, 34), U16At(last, 14)};
+  list->idents_offset = U32At(last, 38);
+  list->ident_count = U16At(last, 16);
+  for (uint32_t i = 0; i < list->ident_count; ++i) {
+    uint64_t at = list->idents_offset + uint64_t{kIdentEntrySize} * i;
+    if (!InView(last, at, kIdentEntrySize)) break;
+    list->first_entry.emplace(U32At(last, at + 8), i);  // keeps the first of equal idents
+  }
+  return true;
+}
+
+void WriteAirport(ByteView rec, const NameList* names, SceneryOutput* out) {
+  if (rec.size < kAirportHeaderSize) return;
+  uint32_t packed = U32At(rec, 40);
+  char ident[kSceneryIdentCap];
+  DecodePackedIdent(packed, ident);
+  std::string name, city, country;
+  if (names) {
+    auto found = names->first_entry.find(packed);
+    if (found != names->first_entry.end()) {
+      uint64_t at = names->idents_offset + uint64_t{kIdentEntrySize} * found->second;
+      country = NameAt(*names, names->countries, U8At(names->record, at + 1));
+      city = NameAt(*names, names->cities, U16At(names->record, at + 4));
+      name = NameAt(*names, names->airports, U16At(names->record, at + 6));
+    }
+  }
+  std::string text;
+  Appendf(&text, "Lon=[%f] Lat=[%f] Alt=[%f] ICAO_ID=[%s] NAME=[%s] CITY=[%s] COUNTRY=[%s] MV=[%.2f]\n",
+          Longitude(U32At(rec, 12)), Latitude(U32At(rec, 16)), Altitude(U32At(rec, 20)), ident,
+          name.c_str(), city.c_str(), country.c_str(), Variation(F32At(rec, 36)));
+  int runways = 0, coms = 0;
+  ForEachSubRecord(rec, kAirportHeaderSize, [&](uint16_t id, ByteView sub) {
+    if (id == kSubRunway && sub.size >= kRunwaySize) {
+      uint16_t surface = U16At(sub, 6);
+      // Hard surfaces only: concrete 0, asphalt 4, bituminous 17, tarmac 18, brick 23.
+      if (surface != 0 && surface != 4 && surface != 17 && surface != 18 && surface != 23) return;
+      Appendf(&text,
+              "RNW%d=[SRF={%s} rLat={%f} rLon={%f} PN={%d} PD={%d} SN={%d} SD={%d} LEN={%f} "
+              "WID={%f} HDG={%f} PF={%d} LF={%d}] ",
+              ++runways, "HRD", Latitude(U32At(sub, 24)), Longitude(U32At(sub, 20)),
+              U8At(sub, 8), U8At(sub, 9), U8At(sub, 10), U8At(sub, 11),
+              static_cast<double>(F32At(sub, 32)), static_cast<double>(F32At(sub, 36)),
+              static_cast<double>(F32At(sub, 40)), U8At(sub, 51), U8At(sub, 50));
+    } else if (id == kSubCom && sub.size >= kComSize) {
+      Appendf(&text, "COM%d=[TYPE={%d} FREQ={%lu}] ", ++coms, U16At(sub, 6),
+              static_cast<unsigned long>(U32At(sub, 8)));
+    }
+  });
+  Appendf(&text, "RNWS=[%d] COMS=[%d]\n", runways, coms);
+  EmitRecord(out, kAirportFile, text);
+}
+
+void WriteVor(ByteView rec, SceneryOutput* out) {
+  if (rec.size < kVorSize) return;
+  uint8_t type = U8At(rec, 6);
+  if (type == 4) return;  // an ILS, not a VOR
+  char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
+  DecodePackedIdent(U32At(rec, 32), ident);
+  DecodeRegionOfWord(U32At(rec, 36), region);
+  DecodeAirportOfWord(U32At(rec, 36), airport);
+  std::string text;
+  Appendf(&text, "Lon=[%f] Lat=[%f] FREQ=[%lu] TYPE=[%d] ICAO_ID=[%s] Alt=[%f] ",
+          Longitude(U32At(rec, 8)), Latitude(U32At(rec, 12)),
+          static_cast<unsigned long>(U32At(rec, 20)), type, ident, Altitude(U32At(rec, 16)));
+  Appendf(&text, "REG_ID=[%s] APT_ID=[%s] ", region, airport);
+  ForEachSubRecord(rec, kVorSize, [&](uint16_t id, ByteView sub) {
+    if (id != kSubName) return;
+    Appendf(&text, "NAME=[%s] ",
+            SceneryName(ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}).c_str());
+  });
+  Appendf(&text, "DME=[%s] MV=[%.2f]\n", (U8At(rec, 7) & 0x10) ? "YES" : "NO",
+          Variation(F32At(rec, 28)));
+  EmitRecord(out, kVorFile, text);
+}
+
+void WriteNdb(ByteView rec, SceneryOutput* out) {
+  if (rec.size < kNdbSize) return;
+  char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
+  DecodePackedIdent(U32At(rec, 32), ident);
+  DecodeRegionOfWord(U32At(rec, 36), region);
+  DecodeAirportOfWord(U32At(rec, 36), airport);
+  std::string text;
+  Appendf(&text, "Lon=[%f] Lat=[%f] ICAO_ID=[%s] Type=[%d] REGION_ID=[%s] APT_ID=[%s] FREQ=[%.8lu] ",
+          Longitude(U32At(rec, 12)), Latitude(U32At(rec, 16)), ident, U16At(rec, 6), region,
+          airport, static_cast<unsigned long>(U32At(rec, 8)));
+  // One name per line: a second name sub-record would otherwise start a line of its own.
+  bool named = false;
+  ForEachSubRecord(rec, kNdbSize, [&](uint16_t id, ByteView sub) {
+    if (id != kSubName || named) return;
+    named = true;
+    Appendf(&text, "NAME=[%s]",
+            SceneryName(ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}).c_str());
+  });
+  text.push_back('\n');
+  EmitRecord(out, kNdbFile, text);
+}
+
+// Waypoints and markers whose ident is one character long or starts with "0" are not
+// navigation points the pilot can enter.
+bool UsableIdent(const char* ident) { return ident[0] != '0' && ident[1] != '\0'; }
+
+void WriteWaypoint(ByteView rec, SceneryOutput* out) {
+  if (rec.size < kWaypointSize) return;
+  char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
+  DecodePackedIdent(U32At(rec, 20), ident);
+  if (!UsableIdent(ident)) return;
+  DecodeRegionOfWord(U32At(rec, 24), region);
+  DecodeAirportOfWord(U32At(rec, 24), airport);
+  uint8_t type = U8At(rec, 6);
+  std::string text;
+  Appendf(&text, "Lon=[%f] Lat=[%f] ICAO_ID=[%s] REG_ID=[%s] APT_ID=[%s] TYPE=[%d] ROUTES=[%d]",
+          Longitude(U32At(rec, 8)), Latitude(U32At(rec, 12)), ident, region, airport, type,
+          U8At(rec, 7));
+  if (type == 2) {
+    text.push_back('\n');
+    EmitRecord(out, kSupplementalFile, text);
+  } else {
+    text += " SUB_TYPE=[WPT]\n";
+    EmitRecord(out, kIntersectionFile, text);
+  }
+}
+
+void WriteMarker(ByteView rec, SceneryOutput* out) {
+  if (rec.size < kMarkerSize) return;
+  char ident[kSceneryIdentCap], region[kSceneryIdentCap];
+  DecodePackedIdent(U32At(rec, 20), ident);
+  if (!UsableIdent(ident)) return;
+  DecodePackedIdent(U16At(rec, 24), region);
+  std::string text;
+  Appendf(&text, "Lon=[%f] Lat=[%f] ICAO_ID=[%s] REGION_ID=[%s] TYPE=[%d] SUB_TYPE=[MRK]\n",
+          Longitude(U32At(rec, 8)), Latitude(U32At(rec, 12)), ident, region, U8At(rec, 7));
+  EmitRecord(out, kIntersectionFile, text);
+}
+
+}  // namespace
+
+void ReadSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
+  ByteView file{data, data ? size : 0};
+  if (!InView(file, 0, 24)) return;
+
+  NameList names;
+  bool have_names = FindNameList(file, &names);
+
+  WalkBudget budget{file.size / kSubsectionEntrySize + 1, file.size};
+  ForEachSection(file, [&](uint32_t type, ByteView entry) {
+    if (type != kSectionWaypoints && type != kSectionAirports && type != kSectionVors &&
+        type != kSectionNdbs && type != kSectionMarkers)
+      return;
+    ForEachSubsection(file, entry, &budget, [&](ByteView sub) {
+      ForEachRecord(sub, [&](ByteView rec) {
+        switch (type) {
+          case kSectionWaypoints: WriteWaypoint(rec, out); break;
+          case kSectionAirports: WriteAirport(rec, have_names ? &names : nullptr, out); break;
+          case kSectionVors: WriteVor(rec, out); break;
+          case kSectionNdbs: WriteNdb(rec, out); break;
+          case kSectionMarkers: WriteMarker(rec, out); break;
+        }
+      });
+    });
+  });
+}
+
+bool ReadSceneryFileAt(const char* path, SceneryOutput* out) {
+  std::vector<char> bytes;
+  if (!ReadWholeFile(path, &bytes)) return false;
+  ReadSceneryFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out);
+  return true;
+}

@@ -1,0 +1,249 @@
+// The demonstration world: the Moscow region.
+#include <set>
+
+#include "bgl_encode.h"
+#include "world_generators.h"
+#include "world_random.h"
+
+namespace {
+
+struct KnownAirport {
+  const char* ident;
+  const char* name;
+  const char* city;
+  double lat, lon, alt;
+  struct Rwy { double heading, length, width, offset_km; } rwy[2];
+  int runways;
+};
+
+// The region's main airports, with their runways (true heading, length, width).
+const KnownAirport kKnown[] = {
+    {"UUEE", "SHEREMETYEVO", "MOSCOW", 55.9726, 37.4146, 190, {{73.2, 3550, 60, -0.5}, {73.2, 3700, 60, 0.5}}, 2},
+    {"UUDD", "DOMODEDOVO", "MOSCOW", 55.4088, 37.9063, 179, {{137.0, 3794, 70, -1.0}, {137.0, 3500, 53, 1.0}}, 2},
+    {"UUWW", "VNUKOVO", "MOSCOW", 55.5915, 37.2615, 209, {{12.5, 3060, 60, 0}, {61.4, 3500, 60, 0.6}}, 2},
+    {"UUBW", "ZHUKOVSKY", "ZHUKOVSKY", 55.5533, 38.1500, 114, {{121.0, 5402, 121, 0}}, 1},
+    {"UUMO", "OSTAFYEVO", "MOSCOW", 55.5117, 37.5072, 174, {{99.0, 1715, 30, 0}}, 1},
+    {"UUBP", "BRYANSK", "BRYANSK", 53.2142, 34.1764, 200, {{54.0, 2400, 45, 0}}, 1},
+    {"UUEM", "MIGALOVO", "TVER", 56.8247, 35.7577, 143, {{69.0, 2500, 60, 0}}, 1},
+    {"UUBI", "YUZHNY", "IVANOVO", 56.9394, 40.9408, 125, {{73.0, 3200, 60, 0}}, 1},
+    {"UUBC", "GRABTSEVO", "KALUGA", 54.5500, 36.3667, 200, {{42.0, 2200, 49, 0}}, 1},
+    {"UUBK", "STAROSELYE", "RYBINSK", 58.1042, 38.9294, 129, {{109.0, 1800, 45, 0}}, 1},
+    {"UUDL", "TUNOSHNA", "YAROSLAVL", 57.5607, 40.1574, 87, {{51.0, 3000, 60, 0}}, 1},
+    {"UUOK", "KURSK VOSTOCHNY", "KURSK", 51.7506, 36.2956, 208, {{107.0, 2500, 49, 0}}, 1},
+};
+
+const int kComTypes[] = {1, 2, 3, 8, 9, 10, 12};  // ATIS, multicom, unicom, tower, clearance, ground, approach
+
+uint32_t ComFrequency(WorldRandom* r) { return 118000000u + 25000u * r->Below(760); }
+uint32_t VorFrequency(WorldRandom* r) {
+  // 108.00-111.95 with even tenths (odd tenths are ILS), 112.00-117.95 all.
+  for (;;) {
+    int step = r->Below(200);
+    int tenths = (step / 2) % 10;
+    if (step < 80 && tenths % 2 == 1) continue;
+    return 108000000u + 50000u * step;
+  }
+}
+uint32_t NdbFrequency(WorldRandom* r) { return 1000u * (200 + r->Below(1000)); }
+
+RunwaySpec MakeRunway(double lat, double lon, double heading, double length, double width,
+                      double variation, int surface) {
+  RunwaySpec rw;
+  rw.surface = surface;
+  rw.lat = lat;
+  rw.lon = lon;
+  rw.heading = heading;
+  rw.length = length;
+  rw.width = width;
+  rw.primary_number = RunwayNumber(heading, variation);
+  rw.secondary_number = RunwayNumber(heading + 180.0, variation);
+  return rw;
+}
+
+}  // namespace
+
+SceneryWorld DemoWorld(const std::string& cd_path) {
+  WorldRandom r{20050401};
+  SceneryWorld w;
+  std::set<std::string> used_apt, used_nav, used_wpt;
+  const double kLat0 = 53.0, kLat1 = 58.5, kLon0 = 33.5, kLon1 = 42.0;
+
+  // Airports: the known ones and generated airfields, in four files of the airports area.
+  std::vector<AirportSpec> airports;
+  for (const KnownAirport& k : kKnown) {
+    used_apt.insert(k.ident);
+    AirportSpec a;
+    a.ident = k.ident;
+    a.name = k.name;
+    a.city = k.city;
+    a.country = "RUSSIA";
+    a.lat = k.lat;
+    a.lon = k.lon;
+    a.alt = k.alt;
+    a.variation = ModelVariation(static_cast<int>(k.lon), static_cast<int>(k.lat));
+    for (int i = 0; i < k.runways; ++i) {
+      const KnownAirport::Rwy& rw = k.rwy[i];
+      double dlat = rw.offset_km / 111.0 * std::cos(rw.heading * M_PI / 180.0 + M_PI / 2);
+      a.runways.push_back(MakeRunway(k.lat + dlat, k.lon, rw.heading, rw.length, rw.width, a.variation, 4));
+    }
+    if (k.runways == 2 && std::abs(k.rwy[0].heading - k.rwy[1].heading) < 1) {
+      a.runways[0].primary_designator = 1;  // L
+      a.runways[0].secondary_designator = 2;
+      a.runways[1].primary_designator = 2;
+      a.runways[1].secondary_designator = 1;
+    }
+    for (int t : kComTypes) a.coms.push_back(ComSpec{t, ComFrequency(&r)});
+    airports.push_back(a);
+  }
+  for (int i = 0; i < 288; ++i) {
+    AirportSpec a;
+    bool small = r.Below(3) == 0;
+    a.ident = small ? r.UniqueIdent(4, &used_apt, "XU") : r.UniqueIdent(4, &used_apt, "UU");
+    a.name = r.PlaceName();
+    a.city = r.Below(2) ? a.name : r.PlaceName();
+    a.country = "RUSSIA";
+    a.lat = r.Uniform(kLat0, kLat1);
+    a.lon = r.Uniform(kLon0, kLon1);
+    a.alt = r.Uniform(80, 300);
+    a.variation = ModelVariation(static_cast<int>(a.lon), static_cast<int>(a.lat));
+    int n = small ? 1 : 1 + r.Below(2);
+    for (int k = 0; k < n; ++k) {
+      double heading = r.Uniform(0, 180);
+      int surface = small ? (r.Below(2) ? 1 : 4) : (r.Below(4) == 0 ? 0 : 4);  // grass or hard
+      a.runways.push_back(MakeRunway(a.lat + r.Uniform(-0.005, 0.005), a.lon + r.Uniform(-0.008, 0.008),
+                                     heading, small ? r.Uniform(600, 1200) : r.Uniform(1500, 3000),
+                                     small ? 30 : 45, a.variation, surface));
+    }
+    int coms = small ? r.Below(2) : 2 + r.Below(4);
+    for (int k = 0; k < coms; ++k) a.coms.push_back(ComSpec{kComTypes[r.Below(7)], ComFrequency(&r)});
+    airports.push_back(a);
+  }
+  for (int f = 0; f < 4; ++f) {
+    SceneryFileSpec file;
+    file.path = "Addon Scenery\\Moscow\\Scenery\\APX5" + std::to_string(2310 + f) + ".BGL";
+    for (size_t i = f; i < airports.size(); i += 4) file.airports.push_back(airports[i]);
+    w.files.push_back(file);
+  }
+
+  // Navaids and waypoints of the region in one file of its own area.
+  SceneryFileSpec nav;
+  nav.path = "Scenery\\Moscow\\Scenery\\NVX52310.BGL";
+  for (int i = 0; i < 40; ++i) {
+    VorSpec v;
+    v.ident = r.UniqueIdent(i < 30 ? 3 : 2, &used_nav);
+    v.region = "UU";
+    v.type = 1 + r.Below(3);
+    v.dme = r.Below(4) != 0;
+    v.lat = r.Uniform(kLat0, kLat1);
+    v.lon = r.Uniform(kLon0, kLon1);
+    v.alt = r.Uniform(100, 250);
+    v.freq = VorFrequency(&r);
+    v.variation = ModelVariation(static_cast<int>(v.lon), static_cast<int>(v.lat));
+    v.names.push_back(r.PlaceName());
+    nav.vors.push_back(v);
+  }
+  // ILS localisers of the main airports: stations of type 4, not VORs.
+  for (int i = 0; i < 4; ++i) {
+    const AirportSpec& a = airports[i];
+    VorSpec ils;
+    ils.ident = "I" + a.ident.substr(2, 2);
+    ils.region = "UU";
+    ils.airport = a.ident;
+    ils.type = 4;
+    ils.lat = a.lat;
+    ils.lon = a.lon;
+    ils.freq = 108000000u + 50000u * (2 * r.Below(40) + 1);
+    ils.names.push_back("ILS " + a.ident);
+    nav.vors.push_back(ils);
+  }
+  for (int i = 0; i < 80; ++i) {
+    NdbSpec n;
+    n.ident = r.UniqueIdent(2 + r.Below(2), &used_nav);
+    n.region = "UU";
+    if (i < 24) n.airport = airports[i % airports.size()].ident;
+    n.type = 1 + r.Below(3);
+    n.lat = r.Uniform(kLat0, kLat1);
+    n.lon = r.Uniform(kLon0, kLon1);
+    n.freq = NdbFrequency(&r);
+    n.variation = ModelVariation(static_cast<int>(n.lon), static_cast<int>(n.lat));
+    n.names.push_back(r.PlaceName());
+    nav.ndbs.push_back(n);
+  }
+  for (int i = 0; i < 12; ++i) {
+    const AirportSpec& a = airports[i % 4];
+    MarkerSpec m;
+    m.ident = r.UniqueIdent(2, &used_nav);
+    m.region = "UU";
+    m.type = i % 3;
+    m.lat = a.lat + r.Uniform(-0.06, 0.06);
+    m.lon = a.lon + r.Uniform(-0.1, 0.1);
+    nav.markers.push_back(m);
+  }
+  for (int i = 0; i < 320; ++i) {
+    WaypointSpec p;
+    p.ident = r.UniqueIdent(5, &used_wpt);
+    p.region = "UU";
+    p.type = i % 10 == 0 ? 2 : 1;
+    p.routes = r.Below(4);
+    p.lat = r.Uniform(kLat0, kLat1);
+    p.lon = r.Uniform(kLon0, kLon1);
+    p.variation = ModelVariation(static_cast<int>(p.lon), static_cast<int>(p.lat));
+    nav.waypoints.push_back(p);
+  }
+  w.files.push_back(nav);
+
+  // The disc area: old-format VORs and a current-format file of the wider region, in a cabinet.
+  OldSceneryFileSpec old;
+  old.path = "CD\\parts\\VORS0001.BGL";
+  old.version = 4;
+  for (int i = 0; i < 24; ++i) {
+    OldVorSpec v;
+    uint32_t f = VorFrequency(&r);
+    v.index = static_cast<int>((f - 108000000u) / 50000u);
+    v.class_code = r.Below(70);
+    v.dme = r.Below(3) != 0;
+    v.lat = r.Uniform(50.0, 61.0);
+    v.lon = r.Uniform(28.0, 48.0);
+    v.ident = r.UniqueIdent(3, &used_nav);
+    v.name = r.PlaceName();
+    old.vors.push_back(v);
+  }
+  w.old_files.push_back(old);
+  SceneryFileSpec far;
+  far.path = "CD\\parts\\APX48250.BGL";
+  for (int i = 0; i < 30; ++i) {
+    AirportSpec a;
+    a.ident = r.UniqueIdent(4, &used_apt, "UW");
+    a.name = r.PlaceName();
+    a.city = a.name;
+    a.country = "RUSSIA";
+    a.lat = r.Uniform(50.0, 53.0);
+    a.lon = r.Uniform(38.0, 48.0);
+    a.alt = r.Uniform(50, 250);
+    a.variation = ModelVariation(static_cast<int>(a.lon), static_cast<int>(a.lat));
+    a.runways.push_back(MakeRunway(a.lat, a.lon, r.Uniform(0, 180), r.Uniform(1800, 3200), 45, a.variation, 4));
+    a.coms.push_back(ComSpec{8, ComFrequency(&r)});
+    far.airports.push_back(a);
+  }
+  w.files.push_back(far);
+  w.texts.push_back(TextFileSpec{"CD\\parts\\readme.txt", "Disc 4 navigation data.\r\n"});
+  CabinetSpec cab;
+  cab.path = "CD\\Scenery\\DISC4NAV.CAB";
+  cab.compressed = true;
+  cab.entries.push_back({"Scenery\\VORS0001.BGL", old.path});
+  cab.entries.push_back({"Scenery\\APX48250.BGL", far.path});
+  cab.entries.push_back({"readme.txt", "CD\\parts\\readme.txt"});
+  w.cabinets.push_back(cab);
+
+  SceneryCfgSpec cfg;
+  cfg.path = "scenery.cfg";
+  cfg.areas.push_back(AreaSpec{1, "Default Terrain", "Scenery\\Base", "", true});
+  cfg.areas.push_back(AreaSpec{2, "Moscow Navaids", "Scenery\\Moscow", "", true});
+  cfg.areas.push_back(AreaSpec{3, "Moscow Airports", "Addon Scenery\\Moscow", "", true});
+  cfg.areas.push_back(AreaSpec{4, "Russia West (disc)", "", "[FS_DISC4]\\Scenery\\DISC4NAV.CAB", true});
+  w.configs.push_back(cfg);
+
+  w.magdecs.push_back(MagdecSpec{"Scenery\\Base\\Scenery\\magdec.bgl", 0, true});
+  w.settings.push_back(SettingSpec{"qx_orlex.cnf", "ORLEX", "CDPATH", cd_path});
+  return w;
+}
