@@ -1,11 +1,33 @@
-// The SET pages (left window). Worker thread.
+// The SET pages, left-window group type 2, turned with the left inner knob:
+//   SET 0 — "UPDATE PUBLISHED DB": rebuilds the database files from the scenery, only on the
+//           ground and stopped; full-width, holding all controls while shown;
+//   SET 1 — present position, ground speed and magnetic heading (display only);
+//   SET 2 — the simulator's UTC date and time (display only);
+//   SET 3 — nearest-airport criteria: minimum runway length 1000 ... 5000 ft in steps of 100
+//           (handed to the nearest search), surface "HRD" (never changed).
+//
+// Takes: left CRSR (0x10000), CLR (0x8000), left inner knob (256/512), ENT (128); with the SET 3
+// cursor on also the left outer knob (4096/8192). Answers -10 (power-up reset: SET 1, cursor off,
+// 5000 ft) and -9 (draw the page). Other codes are answered unchanged.
+//
+// Reads: the aircraft state (on ground, ground speed, position, magnetic heading), the simulator
+// clock, the root kept by the database screen. Writes: the back buffer, the layout mode, control
+// capture, the status line's ENT prompt A, the nearest search's minimum runway length, and the
+// database files (SET 0 rebuild; the database in memory is not reloaded).
+//
+// Worker thread.
 #pragma once
 
 #include <cstdint>
 
 int SetPageHandler(int code);
-// Accepted-codes mask: 0x18380 (left CRSR, CLR, left inner knob, ENT); 0x1B380 while the
-// SET 3 cursor is on.
+
+// Accepted-codes mask: 0x18380 (left CRSR, CLR, left inner knob, ENT); 0x1B380 while the SET 3
+// cursor is on. Worker thread.
 extern uint32_t g_set_page_mask;
+
 // True while SET 0 is shown: the mode line then blanks its centre.
 bool SetPageWantsClearCentre();
+
+// The SET page's current page number 0 ... 3 (tests, inspection).
+int32_t SetPageNumber();

@@ -1,0 +1,160 @@
+// The database build over the scenery library list.
+#include "builder/scenery_scan.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "builder/build_progress.h"
+#include "builder/cabinet_walk.h"
+#include "builder/scenery_cfg.h"
+#include "builder/scenery_file.h"
+#include "builder/scenery_output.h"
+#include "navdb/database_files.h"
+#include "platform/platform.h"
+#include "runtime/settings.h"
+
+namespace {
+
+constexpr const char* kNewSuffix = ".NEW";  // the files being written until they are complete
+constexpr size_t kWriteBuffer = 1 << 18;
+
+// Opening order of the five files: NDB, intersection, supplemental, VOR, airport.
+constexpr DatabaseFile kOpenOrder[kDatabaseFileCount] = {
+    kNdbFile, kIntersectionFile, kSupplementalFile, kVorFile, kAirportFile};
+
+struct BuildFiles {
+  FILE* file[kDatabaseFileCount] = {};
+  char temp[kDatabaseFileCount][plat::kMaxPath + 8] = {};
+};
+
+void CloseAll(BuildFiles* b) {
+  for (FILE*& f : b->file) {
+    if (f != nullptr) std::fclose(f);
+    f = nullptr;
+  }
+}
+
+void DeleteTemps(const BuildFiles& b) {
+  for (const char* t : b.temp) {
+    if (t[0] != '\0') plat::DeleteFile(t);
+  }
+}
+
+bool OpenAll(const DatabasePaths& paths, BuildFiles* b) {
+  for (DatabaseFile k : kOpenOrder) {
+    if (paths.files[k][0] == '\0') return false;
+    std::snprintf(b->temp[k], sizeof b->temp[k], "%s%s", paths.files[k], kNewSuffix);
+    b->file[k] = plat::OpenFile(b->temp[k], "wb");
+    if (b->file[k] == nullptr) return false;
+    std::setvbuf(b->file[k], nullptr, _IOFBF, kWriteBuffer);
+  }
+  return true;
+}
+
+bool IsAbsolute(const char* path) {
+  return path[0] == '\\' || path[0] == '/' ||
+         (((path[0] | 0x20) >= 'a' && (path[0] | 0x20) <= 'z') && path[1] == ':');
+}
+
+// "<area folder>\Scenery\" for a Local value: relative to root unless absolute; trailing
+// separators of the value dropped so that exactly one backslash joins the parts.
+std::string SceneryFolderOf(const char* root, const char* local) {
+  std::string folder = IsAbsolute(local) ? std::string() : std::string(root);
+  std::string value(local);
+  while (!value.empty() && (value.back() == '\\' || value.back() == '/')) value.pop_back();
+  folder += value;
+  folder += "\\Scenery\\";
+  return folder;
+}
+
+struct Listing {
+  std::vector<std::string> names;
+};
+
+bool CollectFile(void* ctx, const char* name, bool is_folder) {
+  if (!is_folder) static_cast<Listing*>(ctx)->names.emplace_back(name);
+  return true;
+}
+
+void BuildLocalArea(const char* root, const char* local, SceneryOutput* out,
+                    std::vector<uint8_t>* buffer) {
+  std::string folder = SceneryFolderOf(root, local);
+  if (folder.size() + 6 >= plat::kMaxPath) return;
+  Listing listing;
+  plat::ListFolder((folder + "*.BGL").c_str(), CollectFile, &listing);
+  for (const std::string& name : listing.names) {
+    std::string path = folder + name;
+    if (path.size() >= plat::kMaxPath) continue;
+    ReadSceneryFileByFormat(path.c_str(), false, out, buffer);
+  }
+}
+
+void BuildDiscArea(const char* root, const char* remote, SceneryOutput* out) {
+  char cd_path[plat::kMaxPath];
+  if (!ReadSettingText("ORLEX", "CDPATH", cd_path, sizeof cd_path)) return;
+  // The value holds the marker, so it is at least as long as the part skipped.
+  std::string cabinet = std::string(cd_path) + (remote + kDiscMarkerLength);
+  if (cabinet.size() >= plat::kMaxPath) return;
+  WalkSceneryCabinet(cabinet.c_str(), root, out);
+}
+
+bool FinishFiles(BuildFiles* b, const SceneryOutput& out) {
+  bool ok = true;
+  for (DatabaseFile k : {kNdbFile, kIntersectionFile, kSupplementalFile, kVorFile, kAirportFile}) {
+    std::fprintf(b->file[k], "%.8X\r\n", static_cast<unsigned>(out.counts[k]));
+    if (std::ferror(b->file[k])) ok = false;
+    if (std::fclose(b->file[k]) != 0) ok = false;
+    b->file[k] = nullptr;
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool BuildDatabase(const char* root) {
+  if (root == nullptr) return false;
+  if (CurrentDatabasePaths().files[0][0] == '\0' && !SetDatabasePaths(root)) return false;
+  const DatabasePaths& paths = CurrentDatabasePaths();
+  plat::CreateFolder(paths.data_folder);
+
+  BuildFiles files;
+  if (!OpenAll(paths, &files)) {
+    CloseAll(&files);
+    DeleteTemps(files);
+    return false;
+  }
+
+  std::string cfg = std::string(root) + kSceneryLibraryName;
+  int total = CountListedAreas(cfg.c_str());
+
+  SceneryOutput out{};
+  for (int k = 0; k < kDatabaseFileCount; ++k) out.files[k] = FileSink(files.file[k]);
+  int progress = 0;
+  std::vector<uint8_t> buffer;
+  SceneryArea area;
+  for (int a = 0; a <= kLastAreaNumber; ++a) {
+    ReadSceneryArea(cfg.c_str(), a, &area);
+    if (SceneryValueGiven(area.local)) {
+      ShowBuildProgress(progress, total);
+      BuildLocalArea(root, area.local, &out, &buffer);
+      progress += 100;
+    } else if (SceneryValueGiven(area.remote)) {
+      ShowBuildProgress(progress, total);
+      if (IsDiscArea(area.remote)) BuildDiscArea(root, area.remote, &out);
+      progress += 100;
+    }
+  }
+
+  if (!FinishFiles(&files, out)) {
+    DeleteTemps(files);
+    return false;
+  }
+  bool ok = true;
+  for (int k = 0; k < kDatabaseFileCount; ++k) {
+    if (!plat::RenameFile(files.temp[k], paths.files[k])) ok = false;
+  }
+  if (!ok) DeleteTemps(files);
+  return ok;
+}
