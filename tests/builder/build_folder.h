@@ -1,0 +1,47 @@
+// A throw-away simulator folder for the database build tests: a fresh folder under /tmp attached
+// as the simulator's program folder with a virtual clock, scenery written into it by the scenery
+// writer, and the build run on a thread of its own while the test moves the clock and records
+// each progress step from the published screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/virtual_clock.h"
+
+class BuildFolder {
+ public:
+  BuildFolder();
+  ~BuildFolder();
+  BuildFolder(const BuildFolder&) = delete;
+  BuildFolder& operator=(const BuildFolder&) = delete;
+
+  const std::string& host() const { return host_; }  // "/tmp/..."
+  const std::string& root() const { return root_; }  // "\tmp\...\" as the navigator forms it
+  plat::VirtualClock* clock() const { return clock_; }
+
+  // Writes the files of a scenery-writer description into the folder (the test fails on error).
+  void Describe(const std::string& description) const;
+  void Write(const std::string& relative, const std::string& bytes) const;
+  std::string Read(const std::string& relative) const;
+  bool Exists(const std::string& relative) const;
+  // Names of the plain files directly in the folder.
+  std::vector<std::string> RootFiles() const;
+
+  // Runs BuildDatabase(root) on its own thread, moving the virtual clock one pause at a time;
+  // answers what BuildDatabase answered, and every row-3 text published between pauses.
+  bool Build(std::vector<std::string>* progress_rows = nullptr) const;
+  // Runs work on a thread of its own the same way (for handlers that build).
+  void RunAsWorker(const std::function<void()>& work,
+                   std::vector<std::string>* progress_rows = nullptr) const;
+
+  // One database file's text ("QXD_NDB.DAT", ...).
+  std::string Database(const char* name) const { return Read(std::string("QXD_ORVANT/") + name); }
+
+ private:
+  std::string host_;
+  std::string root_;
+  plat::VirtualClock* clock_;
+};
