@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
-# The main job: builds everything natively and runs the navigator in the simulator stand-in:
-# power on, warm-up, self-test, screens printed and pictures written to out/.
+# The main job: builds everything natively, generates the demonstration world (the simulator's
+# scenery library list, scenery files, a disc cabinet, the variation grid) into out/sim, and runs
+# the navigator in the simulator stand-in from power-on through the self-test, the database
+# build with its progress and its acknowledgement into normal operation. The screens are printed
+# and a picture of each stage is written to out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/install_deps.sh
 cmake -G Ninja -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build/native" -j "${JOBS:-2}"
-mkdir -p out/sim
 host=$(find "$root/build/native" -name simhost -type f -perm -u+x | head -n 1)
 module=$(find "$root/build/native" -name orvant.gau | head -n 1)
+writer=$(find "$root/build/native" -name scenery_writer -type f -perm -u+x | head -n 1)
+# A fresh simulator folder every run: the first power-up finds no database and builds it.
+rm -rf out/sim
+mkdir -p out
+"$writer" --demo-world "$root/out/sim"
 sed -e "s|@SIM@|$root/out/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$root/out|g" \
   scripts/demo.host > out/demo.host
 "$host" out/demo.host
-echo "pictures written to $root/out"
+echo "database files written to $root/out/sim/QXD_ORVANT; pictures written to $root/out"

@@ -4,10 +4,10 @@
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 
-void PauseForPaint() {
+void PauseForPaint(uint32_t ms) {
   // A semaphore nobody releases: a plain timed pause through the platform's clock.
   if (plat::Semaphore* pause = plat::CreateSemaphore(0, 1)) {
-    plat::WaitSemaphore(pause, kProgressPauseMs);
+    plat::WaitSemaphore(pause, ms);
     plat::CloseSemaphore(pause);
   }
 }
@@ -16,5 +16,5 @@ void ShowBuildProgress(int progress, int total) {
   int percent = total > 0 ? progress / total : 0;
   PutText(3, 1, 0, "%3d PERCENT COMPLETE", percent);
   Publish();
-  PauseForPaint();
+  PauseForPaint(kProgressPauseMs);
 }

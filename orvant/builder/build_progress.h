@@ -6,14 +6,18 @@
 
 // After publishing, the build pauses this long before reading the area: the worker is busy for
 // the whole build, and the pause is the moment in which the simulator's next frame paints the
-// new line (a host on virtual time shows one step per pause, also the screen shown just before
-// the build starts). One millisecond per area is
+// new line (a host on virtual time shows one step per pause). One millisecond per area is
 // nothing beside the reading itself.
 inline constexpr uint32_t kProgressPauseMs = 1;
 
-// Pauses kProgressPauseMs after a screen has been published before a long stretch of work (the
-// build itself, each area), so that the screen gets painted.
-void PauseForPaint();
+// Before the build starts, the screen saying why the database is being created stays this long:
+// the screen is painted at most every 200 ms, so without a pause the pilot would never see it.
+// Once per build.
+inline constexpr uint32_t kReasonPauseMs = 500;
+
+// Pauses ms milliseconds (through the platform's clock) after a screen has been published before
+// a long stretch of work, so that the screen gets painted.
+void PauseForPaint(uint32_t ms);
 
 // progress: 100 per area already done; total: the number of listed areas. Shows
 // progress / total (integer division), so the first area shows 0 and the line never reaches 100

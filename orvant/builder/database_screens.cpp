@@ -69,7 +69,7 @@ int CheckDatabase() {
   const bool build = state == kDatabaseMissing;
   ShowStateScreen(StatusText(state), build);
   if (build) {
-    PauseForPaint();
+    PauseForPaint(kReasonPauseMs);
     BuildWithScreen();
   } else {
     PutText(1, 0, 0, "%s", StatusText(state));
