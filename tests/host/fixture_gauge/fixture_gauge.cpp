@@ -14,7 +14,8 @@
 //     token variables ("FIX_<T>_LAT", "_LON", "_HDG", "_MAGHDG", "_VAR", "_GS" knots, "_TRK",
 //     "_ALT" feet, "_GROUND", "_UTC" hhmmss, "_DOY", "_YEAR"), "FIX_<T>_ECHO" = 2 x "FIX_INPUT"
 //     (when that panel variable exists), and "FIX_<T>_SEES_<O>" = the other copy's registered
-//     "FIX_<O>_CODES" (-1 when absent);
+//     "FIX_<O>_CODES" (-1 when absent); FixtureA also sends key event 66042 (autopilot heading)
+//     with the value of "FIX_AP_HDG" while that panel variable exists;
 //   - registers "FIX_<T>_CODES" (FLOAT64) and "FIX_<T>_LEFT" (BOOL) by name from pre-install to
 //     pre-kill;
 //   - adds menu item 0xF100 + T under 0xF0FF; its command toggles panel window 18000 + T, sends
@@ -169,6 +170,11 @@ void PreUpdate() {
 
   int input = p->check_named_variable("FIX_INPUT");
   if (input >= 0) Publish("ECHO", 2 * p->get_named_variable_value(input));
+  // FixtureA plays an autopilot coupling: while "FIX_AP_HDG" exists it commands that heading
+  // (degrees magnetic) with key event 66042 every update.
+  int ap = p->check_named_variable("FIX_AP_HDG");
+  if (FIXTURE_TAG == 'A' && ap >= 0)
+    p->trigger_key_event(KEY_AP_HEADING_SET, static_cast<UINT32>(p->get_named_variable_value(ap)));
 
   char other[64];
   std::snprintf(other, sizeof other, "FIX_%c_CODES", FIXTURE_OTHER);
