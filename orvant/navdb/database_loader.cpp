@@ -35,23 +35,52 @@ uint64_t IdentSortKey(const char* ident) {
   return key;
 }
 
-// Sorts records by ident without regard to letter case. The records are large (an airport is
-// several hundred bytes), so their order is worked out on (key, index) pairs and each record is
-// then moved once.
+// Sorts records by ident without regard to letter case; records with equal idents keep their
+// file order. The order is worked out on the keys alone, by a stable radix sort over their six
+// significant bytes (least significant first, skipping the bytes in which all keys agree), and
+// each record is then moved once, in place, along the cycles of that order.
 template <typename Record>
 void SortByIdent(Record* records, int32_t count) {
   if (records == nullptr || count < 2) return;
-  struct Entry {
-    uint64_t key;
-    int32_t index;
-  };
-  std::vector<Entry> order(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) order[i] = {IdentSortKey(records[i].ident), i};
-  std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
-    return a.key != b.key ? a.key < b.key : a.index < b.index;
-  });
-  std::vector<Record> copy(records, records + count);
-  for (int32_t i = 0; i < count; ++i) records[i] = copy[order[i].index];
+  size_t n = static_cast<size_t>(count);
+  std::vector<uint64_t> keys(n);
+  std::vector<int32_t> order(n), spare(n);
+  for (size_t i = 0; i < n; ++i) {
+    keys[i] = IdentSortKey(records[i].ident);
+    order[i] = static_cast<int32_t>(i);
+  }
+  // Bytes 0 and 1 of a key (the two lowest) are always zero: an ident has at most six bytes.
+  for (int shift = 16; shift < 64; shift += 8) {
+    size_t counts[257] = {};
+    for (size_t i = 0; i < n; ++i) ++counts[((keys[order[i]] >> shift) & 0xFF) + 1];
+    bool one_bucket = false;
+    for (int b = 1; b <= 256; ++b) {
+      if (counts[b] == n) one_bucket = true;
+    }
+    if (one_bucket) continue;
+    for (int b = 1; b <= 256; ++b) counts[b] += counts[b - 1];
+    for (size_t i = 0; i < n; ++i) {
+      spare[counts[(keys[order[i]] >> shift) & 0xFF]++] = order[i];
+    }
+    order.swap(spare);
+  }
+  // records[i] must become the record now at order[i]: follow each cycle of the permutation
+  // with one record held aside.
+  for (size_t i = 0; i < n; ++i) {
+    if (order[i] == static_cast<int32_t>(i) || order[i] < 0) continue;
+    Record held = records[i];
+    size_t at = i;
+    for (;;) {
+      size_t from = static_cast<size_t>(order[at]);
+      order[at] = -1;
+      if (from == i) {
+        records[at] = held;
+        break;
+      }
+      records[at] = records[from];
+      at = from;
+    }
+  }
 }
 
 // The array of a kind, as allocated by AllocateRecords.

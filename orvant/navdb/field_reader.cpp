@@ -1,8 +1,60 @@
 #include "navdb/field_reader.h"
 
+#include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+
+namespace {
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The plain decimals the database files are made of ("%f", "%.2f", "%d", "%lu"): digits, an
+// optional point and fraction digits, no exponent. When the digits, read as a whole number,
+// fit the 53 bits of a double's mantissa and there are at most 22 fraction digits, one
+// division of two exactly held numbers gives the correctly rounded value — the value the full
+// conversion gives. Answers false (and the full conversion is used) for anything else, and
+// where the arithmetic is carried out in a wider format than double (x87), which could round
+// twice.
+bool PlainDecimal(const char* p, const char* last, double* out) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  uint64_t mantissa = 0;
+  int digits = 0;
+  const char* start = p;
+  while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    ++p;
+  }
+  digits = static_cast<int>(p - start);
+  int fraction = 0;
+  if (p < last && *p == '.') {
+    const char* f = ++p;
+    while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+      ++p;
+    }
+    fraction = static_cast<int>(p - f);
+    digits += fraction;
+  }
+  if (digits == 0 || digits > 19 || fraction > 22) return false;
+  if (p < last && (*p == 'e' || *p == 'E')) return false;
+  if (mantissa > (uint64_t{1} << 53)) return false;
+  double value = static_cast<double>(mantissa);
+  *out = fraction ? value / kExactPowersOfTen[fraction] : value;
+  return true;
+#else
+  (void)p;
+  (void)last;
+  (void)out;
+  return false;
+#endif
+}
+
+}  // namespace
 
 double ParseDecimal(std::string_view text) {
   size_t i = 0;
@@ -21,8 +73,10 @@ double ParseDecimal(std::string_view text) {
   double value = 0.0;
   const char* first = text.data() + i;
   const char* last = text.data() + text.size();
-  auto result = std::from_chars(first, last, value, std::chars_format::general);
-  if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
+  if (!PlainDecimal(first, last, &value)) {
+    auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0;
+  }
   return negative ? -value : value;
 }
 
@@ -81,6 +135,53 @@ bool FieldValue(std::string_view line, std::string_view key, std::string_view* v
   if (at == std::string_view::npos) return false;
   return ValueAt(line, at, key, value, open, close);
 }
+
+uint32_t FindFields(std::string_view line, const FieldKeySet& keys, std::string_view* values,
+                    char open, char close) {
+  if (!keys.valid || keys.count <= 0) return 0;
+  uint32_t pending = keys.count == 32 ? ~0u : (1u << keys.count) - 1;
+  uint32_t found = 0;
+  const char* base = line.data();
+  const char* p = base;
+  const char* end = base + line.size();
+  while (pending != 0 && p < end) {
+    const char* eq = static_cast<const char*>(std::memchr(p, '=', static_cast<size_t>(end - p)));
+    if (eq == nullptr) break;
+    p = eq + 1;
+    size_t e = static_cast<size_t>(eq - base);
+    // The eight bytes before the '=' (zeros before the start of the line), the byte right before
+    // it highest.
+    uint64_t word = 0;
+    if (e >= 8) {
+      unsigned char b[8];
+      std::memcpy(b, eq - 8, 8);
+      for (int i = 0; i < 8; ++i) word |= static_cast<uint64_t>(b[i]) << (8 * i);
+    } else {
+      for (size_t i = 1; i <= e; ++i) {
+        word |= static_cast<uint64_t>(static_cast<unsigned char>(eq[-static_cast<ptrdiff_t>(i)]))
+                << (64 - 8 * i);
+      }
+    }
+    for (uint32_t bits = pending; bits != 0; bits &= bits - 1) {
+      int i = std::countr_zero(bits);
+      if ((word & keys.mask[i]) != keys.tail[i]) continue;
+      size_t head = keys.head[i];
+      if (head > e) continue;
+      if (head > 8 && std::memcmp(eq - head, keys.keys[i].data(), head - 8) != 0) continue;
+      pending &= ~(1u << i);
+      if (ValueAt(line, e - head, keys.keys[i], &values[i], open, close)) found |= 1u << i;
+    }
+  }
+  return found;
+}
+
+void StoreFieldText(std::string_view value, char* dest, size_t dest_size) {
+  StoreValue(value, kFieldText, dest, dest_size);
+}
+
+int32_t FieldInt(std::string_view value) { return TruncateToInt32(ParseDecimal(value)); }
+
+double FieldDouble(std::string_view value) { return ParseDecimal(value); }
 
 void IndexFieldLine(std::string_view line, FieldLine* out) {
   out->text = line;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 enum FieldKind : int {
@@ -49,6 +50,53 @@ bool ReadFieldDouble(std::string_view line, const char* key, double* dest, char 
 // such as a runway item "RNW1=[SRF={HRD} rLat={...} ...]".
 bool FieldValue(std::string_view line, std::string_view key, std::string_view* value,
                 char open = '[', char close = ']');
+
+// A set of keys looked up together by FindFields, prepared once (for example as a static
+// constant): each key is a text of letters, digits or underscores ending with '=', and the
+// characters before its '=' are kept packed so that the key is compared with the eight bytes
+// before an '=' sign in one step.
+struct FieldKeySet {
+  static constexpr int kMaxKeys = 32;
+  int count = 0;
+  std::string_view keys[kMaxKeys] = {};
+  uint64_t tail[kMaxKeys] = {};  // the last (up to) eight characters before '=', highest byte last
+  uint64_t mask[kMaxKeys] = {};  // the bytes of tail that take part
+  uint8_t head[kMaxKeys] = {};   // the key's length without '='
+  bool valid = true;             // false when a key does not end with '=' or count is too big
+
+  constexpr FieldKeySet(std::initializer_list<std::string_view> list) {
+    for (std::string_view key : list) {
+      if (count == kMaxKeys || key.size() < 1 || key.size() > 255 || key.back() != '=') {
+        valid = false;
+        return;
+      }
+      size_t n = key.size() - 1;
+      uint64_t t = 0, m = 0;
+      for (size_t i = 1; i <= n && i <= 8; ++i) {
+        t |= static_cast<uint64_t>(static_cast<unsigned char>(key[n - i])) << (64 - 8 * i);
+        m |= uint64_t{0xFF} << (64 - 8 * i);
+      }
+      keys[count] = key;
+      tail[count] = t;
+      mask[count] = m;
+      head[count] = static_cast<uint8_t>(n);
+      ++count;
+    }
+  }
+};
+
+// Several fields of one line found in a single pass over its '=' signs, with for every key
+// exactly the result of FieldValue: the first occurrence of the key wins, and a key whose first
+// occurrence is not followed by the opening delimiter has no value.
+//  in:  keys — the keys (an invalid set finds nothing);
+//  out: values[i] for every key i found with its value; the answer has bit i set for those keys.
+uint32_t FindFields(std::string_view line, const FieldKeySet& keys, std::string_view* values,
+                    char open = '[', char close = ']');
+
+// Storing a value found by FindFields or FieldValue as ReadField stores it.
+void StoreFieldText(std::string_view value, char* dest, size_t dest_size);
+int32_t FieldInt(std::string_view value);     // the number truncated toward zero
+double FieldDouble(std::string_view value);   // the number
 
 // A line with the positions of its '=' signs noted once, so that the many fields of one record
 // line are found without scanning the whole line again for every key. Every key ends with '=',

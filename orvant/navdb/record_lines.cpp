@@ -24,108 +24,198 @@ bool EqualsIgnoreCase(std::string_view a, const char* b) {
   return true;
 }
 
-// Reads the ident and the position common to every record; false when the record is unusable.
-bool ReadHeader(const FieldLine& line, char ident[kIdentSize], double* lon, double* lat) {
-  if (!CompleteRecordLine(line.text)) return false;
-  std::string_view value;
-  if (!FieldValue(line, "ICAO_ID=", &value) || !CopyIdent(value, ident)) return false;
-  ReadFieldDouble(line, "Lon=", lon);
-  ReadFieldDouble(line, "Lat=", lat);
+// The fields of one record line, all found in one pass over the line (FindFields). Every
+// record line starts its key list with these three, the header common to every record.
+enum HeaderField { kIcaoId = 0, kLon, kLat, kFirstOwnField };
+
+struct Fields {
+  std::string_view values[32];
+  uint32_t found;
+  bool Has(int i) const { return (found >> i) & 1u; }
+  void Text(int i, char* dest, size_t size) const {
+    if (Has(i)) StoreFieldText(values[i], dest, size);
+  }
+  void Int(int i, int32_t* dest) const {
+    if (Has(i)) *dest = FieldInt(values[i]);
+  }
+  void Double(int i, double* dest) const {
+    if (Has(i)) *dest = FieldDouble(values[i]);
+  }
+};
+
+// Finds the fields of a record line and reads the ident and the position common to every
+// record; false when the record is unusable.
+bool ReadHeader(std::string_view line, const FieldKeySet& keys, Fields* f,
+                char ident[kIdentSize], double* lon, double* lat) {
+  if (!CompleteRecordLine(line)) return false;
+  f->found = FindFields(line, keys, f->values);
+  if (!f->Has(kIcaoId) || !CopyIdent(f->values[kIcaoId], ident)) return false;
+  f->Double(kLon, lon);
+  f->Double(kLat, lat);
   return ValidPosition(*lat, *lon);
 }
 
 void CutText(char* text, size_t length) { text[length] = '\0'; }
 
-bool ReadPointLine(const FieldLine& line, PointRecord* out) {
-  if (!ReadHeader(line, out->ident, &out->lon, &out->lat)) return false;
-  ReadFieldText(line, "REG_ID=", out->region, sizeof out->region);
-  ReadFieldText(line, "APT_ID=", out->airport, sizeof out->airport);
-  ReadFieldInt(line, "TYPE=", &out->type);
-  ReadFieldInt(line, "ROUTES=", &out->routes);
+enum PointField { kPointRegion = kFirstOwnField, kPointAirport, kPointType, kPointRoutes, kSubType };
+constexpr FieldKeySet kPointKeys = {"ICAO_ID=", "Lon=",  "Lat=",     "REG_ID=",
+                                           "APT_ID=",  "TYPE=", "ROUTES=", "SUB_TYPE="};
+static_assert(kPointKeys.valid);
+
+// An intersection or supplemental line; *is_wpt (intersections) tells whether its SUB_TYPE is
+// "WPT" in any letter case.
+bool ReadPointLine(std::string_view line, PointRecord* out, bool* is_wpt) {
+  Fields f;
+  if (!ReadHeader(line, kPointKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  f.Text(kPointRegion, out->region, sizeof out->region);
+  f.Text(kPointAirport, out->airport, sizeof out->airport);
+  f.Int(kPointType, &out->type);
+  f.Int(kPointRoutes, &out->routes);
+  if (is_wpt != nullptr) *is_wpt = f.Has(kSubType) && EqualsIgnoreCase(f.values[kSubType], "WPT");
   return true;
 }
 
-// Single pass over an airport's second line: for the items "<prefix><n>=" (n = 1..count) the
-// value of the first occurrence of each key, or an empty view when that occurrence is not
-// followed by the opening bracket or the key does not occur at all.
+// The items of an airport's second line, found in one pass over its '=' signs: for the items
+// "<prefix><n>=" (n = 1..count) the value of the first occurrence of each key, or no value when
+// that occurrence is not followed by the opening bracket; and the first "RNWS=" and "COMS=".
 struct ItemSlot {
   bool seen;
   bool valid;
   std::string_view value;
 };
 
-void FindItems(std::string_view line, std::string_view prefix, std::vector<ItemSlot>* slots) {
-  size_t count = slots->size();
-  size_t at = 0;
-  while ((at = line.find(prefix, at)) != std::string_view::npos) {
-    size_t p = at + prefix.size();
-    at += 1;
-    // The item number as printed by "%d": no sign, no leading zero, at most 9 digits here.
-    size_t digits = 0;
-    uint64_t n = 0;
-    while (p + digits < line.size() && digits < 10 && line[p + digits] >= '0' &&
-           line[p + digits] <= '9') {
-      n = n * 10 + static_cast<uint64_t>(line[p + digits] - '0');
-      ++digits;
+// An item key found on the line, before the counts are known.
+struct ItemMark {
+  uint32_t number;  // n of "RNW<n>=" or "COM<n>="
+  bool com;
+  size_t eq;  // position of its '='
+};
+
+// The scratch of ParseAirportDetails, kept between airports so that reading an airport
+// allocates nothing but its runway and COM arrays.
+struct AirportScratch {
+  std::vector<ItemMark> marks;
+  std::vector<ItemSlot> runways;
+  std::vector<ItemSlot> coms;
+};
+
+AirportScratch& Scratch() {
+  thread_local AirportScratch scratch;
+  return scratch;
+}
+
+// The value after the key whose '=' is at eq, in square brackets; false when no '[' follows.
+bool BracketValue(std::string_view line, size_t eq, std::string_view* value) {
+  size_t start = eq + 1;
+  if (start >= line.size() || line[start] != '[') return false;
+  ++start;
+  size_t end = line.find(']', start);
+  if (end == std::string_view::npos) end = line.size();
+  *value = line.substr(start, end - start);
+  return true;
+}
+
+// A count read from the value after "RNWS=" or "COMS=", bounded by the number of items the line
+// could hold at all (the shortest item, "RNW1=[]" or "COM1=[]", has 7 characters).
+size_t BoundedCount(std::string_view line, size_t eq) {
+  std::string_view value;
+  if (eq == std::string_view::npos || !BracketValue(line, eq, &value)) return 0;
+  int32_t n = FieldInt(value);
+  if (n <= 0) return 0;
+  size_t most = line.size() / 7;
+  return static_cast<size_t>(n) < most ? static_cast<size_t>(n) : most;
+}
+
+// Walks the '=' signs of the line once. An '=' ends the key "RNW<n>=" when the digits right
+// before it (as many as there are) follow "RNW", number 1 to 9 of them and do not start with 0:
+// exactly the occurrences a search for "RNW" reading the digits after it would accept, in the
+// same order. Likewise for "COM<n>=". "RNWS=" and "COMS=" are the first '=' after those texts.
+void MarkItems(std::string_view line, AirportScratch* s, size_t* runway_count_eq,
+               size_t* com_count_eq) {
+  s->marks.clear();
+  *runway_count_eq = *com_count_eq = std::string_view::npos;
+  const char* base = line.data();
+  const char* p = base;
+  const char* end = base + line.size();
+  while (p < end) {
+    const char* eq = static_cast<const char*>(std::memchr(p, '=', static_cast<size_t>(end - p)));
+    if (eq == nullptr) break;
+    p = eq + 1;
+    size_t e = static_cast<size_t>(eq - base);
+    size_t d = e;
+    while (d > 0 && base[d - 1] >= '0' && base[d - 1] <= '9' && e - d < 10) --d;
+    size_t digits = e - d;
+    if (d < 3) continue;
+    bool rnw = base[d - 3] == 'R' && base[d - 2] == 'N' && base[d - 1] == 'W';
+    bool com = base[d - 3] == 'C' && base[d - 2] == 'O' && base[d - 1] == 'M';
+    if (digits == 0) {
+      // "RNWS=" / "COMS=": the letter S right before the '='.
+      if (e >= 4 && base[e - 1] == 'S') {
+        const char* t = base + e - 4;
+        if (*runway_count_eq == std::string_view::npos && t[0] == 'R' && t[1] == 'N' &&
+            t[2] == 'W') {
+          *runway_count_eq = e;
+        } else if (*com_count_eq == std::string_view::npos && t[0] == 'C' && t[1] == 'O' &&
+                   t[2] == 'M') {
+          *com_count_eq = e;
+        }
+      }
+      continue;
     }
-    if (digits == 0 || digits > 9 || line[p] == '0') continue;
-    p += digits;
-    if (p >= line.size() || line[p] != '=') continue;
-    if (n < 1 || n > count) continue;
-    ItemSlot& slot = (*slots)[n - 1];
-    if (slot.seen) continue;
-    slot.seen = true;
-    ++p;
-    if (p < line.size() && line[p] == '[') {
-      size_t start = p + 1;
-      size_t end = line.find(']', start);
-      if (end == std::string_view::npos) end = line.size();
-      slot.valid = true;
-      slot.value = line.substr(start, end - start);
-    }
+    if (!rnw && !com) continue;
+    // Ten or more digits, or a leading zero: no item number. (The backward walk stops after
+    // ten digits; a longer run then does not start right after the letters.)
+    if (digits > 9 || base[d] == '0') continue;
+    uint32_t n = 0;
+    for (size_t i = d; i < e; ++i) n = n * 10 + static_cast<uint32_t>(base[i] - '0');
+    s->marks.push_back(ItemMark{n, com, e});
   }
 }
 
+// Assigns the marks to the item slots 1..count of their kind: the first mark of each number.
+void FillSlots(std::string_view line, const AirportScratch& s, bool com,
+               std::vector<ItemSlot>* slots) {
+  size_t count = slots->size();
+  for (const ItemMark& m : s.marks) {
+    if (m.com != com || m.number < 1 || m.number > count) continue;
+    ItemSlot& slot = (*slots)[m.number - 1];
+    if (slot.seen) continue;
+    slot.seen = true;
+    slot.valid = BracketValue(line, m.eq, &slot.value);
+  }
+}
+
+enum RunwayField { kRLat = 0, kRLon, kHdg, kLen, kLf, kPf, kPn, kPd, kSn, kSd, kRunwayFields };
+constexpr FieldKeySet kRunwayKeys = {"rLat=", "rLon=", "HDG=", "LEN=",
+                                                         "LF=",   "PF=",   "PN=",  "PD=",
+                                                         "SN=",   "SD="};
+static_assert(kRunwayKeys.valid);
+
 // Reads one runway item; false when it cannot give a runway.
 bool ReadRunwayItem(std::string_view text, const AirportRecord& airport, RunwayRecord* rwy) {
-  FieldLine item;
-  IndexFieldLine(text, &item);
-  double centre_lat = 0, centre_lon = 0, length = 0, heading = 0;
-  int32_t lf = 0, pf = 0, pn = 0, pd = 0, sn = 0, sd = 0;
-  if (!ReadFieldDouble(item, "rLat=", &centre_lat, '{', '}')) return false;
-  if (!ReadFieldDouble(item, "rLon=", &centre_lon, '{', '}')) return false;
+  std::string_view v[kRunwayFields];
+  uint32_t found = FindFields(text, kRunwayKeys, v, '{', '}');
+  auto has = [found](int i) { return ((found >> i) & 1u) != 0; };
+  if (!has(kRLat) || !has(kRLon)) return false;
+  double centre_lat = FieldDouble(v[kRLat]);
+  double centre_lon = FieldDouble(v[kRLon]);
   if (!ValidPosition(centre_lat, centre_lon)) return false;
-  ReadFieldDouble(item, "HDG=", &heading, '{', '}');
-  ReadFieldDouble(item, "LEN=", &length, '{', '}');
-  ReadFieldInt(item, "LF=", &lf, '{', '}');
-  ReadFieldInt(item, "PF=", &pf, '{', '}');
-  ReadFieldInt(item, "PN=", &pn, '{', '}');
-  ReadFieldInt(item, "PD=", &pd, '{', '}');
-  ReadFieldInt(item, "SN=", &sn, '{', '}');
-  ReadFieldInt(item, "SD=", &sd, '{', '}');
+  double heading = has(kHdg) ? FieldDouble(v[kHdg]) : 0.0;
+  double length = has(kLen) ? FieldDouble(v[kLen]) : 0.0;
   rwy->heading = static_cast<float>(heading);
   rwy->length = static_cast<float>(length);
   if (!std::isfinite(rwy->heading) || !std::isfinite(rwy->length) || rwy->length < 0) {
     return false;
   }
-  rwy->light_flags = static_cast<uint8_t>(lf & 0x1F);
-  rwy->pattern_flags = static_cast<uint8_t>(pf);
-  rwy->primary_number = static_cast<uint8_t>(pn);
-  rwy->primary_designator = static_cast<uint8_t>(pd);
-  rwy->secondary_number = static_cast<uint8_t>(sn);
-  rwy->secondary_designator = static_cast<uint8_t>(sd);
+  auto integer = [&](int i) { return has(i) ? FieldInt(v[i]) : 0; };
+  rwy->light_flags = static_cast<uint8_t>(integer(kLf) & 0x1F);
+  rwy->pattern_flags = static_cast<uint8_t>(integer(kPf));
+  rwy->primary_number = static_cast<uint8_t>(integer(kPn));
+  rwy->primary_designator = static_cast<uint8_t>(integer(kPd));
+  rwy->secondary_number = static_cast<uint8_t>(integer(kSn));
+  rwy->secondary_designator = static_cast<uint8_t>(integer(kSd));
   ComputeRunwayGeometry(airport.lat, airport.lon, centre_lat, centre_lon, rwy);
   return true;
-}
-
-// A count read from the line, bounded by the number of items the line could hold at all
-// (the shortest item, "RNW1=[]" or "COM1=[]", has 7 characters).
-size_t BoundedCount(std::string_view line, const char* key) {
-  int32_t n = 0;
-  ReadFieldInt(line, key, &n);
-  if (n <= 0) return 0;
-  size_t most = line.size() / 7;
-  return static_cast<size_t>(n) < most ? static_cast<size_t>(n) : most;
 }
 
 }  // namespace
@@ -150,59 +240,64 @@ bool ValidPosition(double lat, double lon) {
 }
 
 bool ParseNdbLine(std::string_view line, NdbRecord* out) {
-  FieldLine f;
-  IndexFieldLine(line, &f);
-  if (!ReadHeader(f, out->ident, &out->lon, &out->lat)) return false;
-  ReadFieldText(f, "REGION_ID=", out->region, sizeof out->region);
-  ReadFieldText(f, "APT_ID=", out->airport, sizeof out->airport);
-  ReadFieldInt(f, "FREQ=", &out->frequency);
-  ReadFieldText(f, "NAME=", out->name, sizeof out->name);
+  enum { kRegion = kFirstOwnField, kAirportId, kFreq, kName };
+  static constexpr FieldKeySet kKeys = {"ICAO_ID=", "Lon=",  "Lat=", "REGION_ID=",
+                                               "APT_ID=",  "FREQ=", "NAME="};
+  static_assert(kKeys.valid);
+  Fields f;
+  if (!ReadHeader(line, kKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  f.Text(kRegion, out->region, sizeof out->region);
+  f.Text(kAirportId, out->airport, sizeof out->airport);
+  f.Int(kFreq, &out->frequency);
+  f.Text(kName, out->name, sizeof out->name);
   CutText(out->name, kNameLength);
   return true;
 }
 
 bool ParseVorLine(std::string_view line, VorRecord* out) {
-  FieldLine f;
-  IndexFieldLine(line, &f);
-  if (!ReadHeader(f, out->ident, &out->lon, &out->lat)) return false;
-  ReadFieldInt(f, "FREQ=", &out->frequency);
-  ReadFieldInt(f, "TYPE=", &out->type);
-  ReadFieldText(f, "REG_ID=", out->region, sizeof out->region);
-  ReadFieldText(f, "APT_ID=", out->airport, sizeof out->airport);
-  ReadFieldText(f, "NAME=", out->name, sizeof out->name);
+  enum { kFreq = kFirstOwnField, kType, kRegion, kAirportId, kName, kDme, kMv };
+  static constexpr FieldKeySet kKeys = {"ICAO_ID=", "Lon=",   "Lat=",  "FREQ=",
+                                               "TYPE=",    "REG_ID=", "APT_ID=", "NAME=",
+                                               "DME=",     "MV="};
+  static_assert(kKeys.valid);
+  Fields f;
+  if (!ReadHeader(line, kKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  f.Int(kFreq, &out->frequency);
+  f.Int(kType, &out->type);
+  f.Text(kRegion, out->region, sizeof out->region);
+  f.Text(kAirportId, out->airport, sizeof out->airport);
+  f.Text(kName, out->name, sizeof out->name);
   CutText(out->name, kNameLength);
-  std::string_view dme;
-  out->has_dme = FieldValue(f, "DME=", &dme) && EqualsIgnoreCase(dme, "YES") ? 1 : 0;
-  ReadFieldDouble(f, "MV=", &out->variation);
+  out->has_dme = f.Has(kDme) && EqualsIgnoreCase(f.values[kDme], "YES") ? 1 : 0;
+  f.Double(kMv, &out->variation);
   return true;
 }
 
 bool ParseIntersectionLine(std::string_view line, PointRecord* out) {
-  FieldLine f;
-  IndexFieldLine(line, &f);
-  if (!ReadPointLine(f, out)) return false;
-  std::string_view sub;
-  out->origin = FieldValue(f, "SUB_TYPE=", &sub) && EqualsIgnoreCase(sub, "WPT") ? 2 : 1;
+  bool is_wpt = false;
+  if (!ReadPointLine(line, out, &is_wpt)) return false;
+  out->origin = is_wpt ? 2 : 1;
   return true;
 }
 
 bool ParseSupplementalLine(std::string_view line, PointRecord* out) {
-  FieldLine f;
-  IndexFieldLine(line, &f);
-  if (!ReadPointLine(f, out)) return false;
+  if (!ReadPointLine(line, out, nullptr)) return false;
   out->origin = 0;
   return true;
 }
 
 bool ParseAirportHeader(std::string_view line, AirportRecord* out) {
-  FieldLine f;
-  IndexFieldLine(line, &f);
-  if (!ReadHeader(f, out->ident, &out->lon, &out->lat)) return false;
-  ReadFieldDouble(f, "Alt=", &out->elevation);
-  ReadFieldText(f, "NAME=", out->name, sizeof out->name);
+  enum { kAlt = kFirstOwnField, kName, kCity, kCountry };
+  static constexpr FieldKeySet kKeys = {"ICAO_ID=", "Lon=",  "Lat=",
+                                               "Alt=",     "NAME=", "CITY=", "COUNTRY="};
+  static_assert(kKeys.valid);
+  Fields f;
+  if (!ReadHeader(line, kKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  f.Double(kAlt, &out->elevation);
+  f.Text(kName, out->name, sizeof out->name);
   CutText(out->name, kNameLength);
-  ReadFieldText(f, "CITY=", out->city, sizeof out->city);
-  ReadFieldText(f, "COUNTRY=", out->country, sizeof out->country);
+  f.Text(kCity, out->city, sizeof out->city);
+  f.Text(kCountry, out->country, sizeof out->country);
   std::memcpy(out->region, out->ident, 2);
   out->region[2] = '\0';
   return true;
@@ -221,14 +316,17 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
   FreeAirportDetails(out);
   out->diagram_extent = 0;
   if (!CompleteRecordLine(line)) return 0;
-  std::vector<ItemSlot> runway_items(BoundedCount(line, "RNWS="));
-  std::vector<ItemSlot> com_items(BoundedCount(line, "COMS="));
-  FindItems(line, "RNW", &runway_items);
-  FindItems(line, "COM", &com_items);
+  AirportScratch& s = Scratch();
+  size_t runway_count_eq, com_count_eq;
+  MarkItems(line, &s, &runway_count_eq, &com_count_eq);
+  s.runways.assign(BoundedCount(line, runway_count_eq), ItemSlot{});
+  s.coms.assign(BoundedCount(line, com_count_eq), ItemSlot{});
+  FillSlots(line, s, false, &s.runways);
+  FillSlots(line, s, true, &s.coms);
 
   size_t runways = 0, coms = 0;
-  for (const ItemSlot& s : runway_items) runways += s.valid;
-  for (const ItemSlot& s : com_items) coms += s.valid;
+  for (const ItemSlot& slot : s.runways) runways += slot.valid;
+  for (const ItemSlot& slot : s.coms) coms += slot.valid;
   if (runways > 0) {
     out->runways = static_cast<RunwayRecord*>(DbAllocZero(runways * sizeof(RunwayRecord)));
     if (out->runways == nullptr) return -1;
@@ -243,10 +341,10 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
 
   double extent = 0;
   int32_t n = 0;
-  for (const ItemSlot& s : runway_items) {
-    if (!s.valid) continue;
+  for (const ItemSlot& slot : s.runways) {
+    if (!slot.valid) continue;
     RunwayRecord* rwy = &out->runways[n];
-    if (!ReadRunwayItem(s.value, *out, rwy)) {
+    if (!ReadRunwayItem(slot.value, *out, rwy)) {
       std::memset(rwy, 0, sizeof *rwy);
       continue;
     }
@@ -258,11 +356,15 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
   out->diagram_extent = 2.0 * extent;
   SortRunwaysLongestFirst(out->runways, n);
 
+  static constexpr FieldKeySet kComKeys = {"TYPE=", "FREQ="};
+  static_assert(kComKeys.valid);
   int32_t m = 0;
-  for (const ItemSlot& s : com_items) {
-    if (!s.valid) continue;
-    ReadFieldInt(s.value, "TYPE=", &out->coms[m].type, '{', '}');
-    ReadFieldInt(s.value, "FREQ=", &out->coms[m].frequency, '{', '}');
+  for (const ItemSlot& slot : s.coms) {
+    if (!slot.valid) continue;
+    std::string_view v[2];
+    uint32_t found = FindFields(slot.value, kComKeys, v, '{', '}');
+    if (found & 1u) out->coms[m].type = FieldInt(v[0]);
+    if (found & 2u) out->coms[m].frequency = FieldInt(v[1]);
     ++m;
   }
   out->com_count = m;
