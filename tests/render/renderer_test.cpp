@@ -22,6 +22,8 @@ const uint32_t kBack = SurfaceColour(kDefaultBackgroundColour);
 // The natural screen element is 199 x 93: cells 8 x 12 with the text origin at (7, 4); the
 // separator lines start at y0 = 4 + 6 * 12 = 76 and the mode line at 79. At four times that
 // size (796 x 372) cells are 34 x 52, origin (7, 4), y0 = 316.
+// With the Windows canvas the origin follows the installed font's metrics, so tests take it
+// from the renderer after a paint (Measured) and check the exact figures only on posix.
 struct Geometry {
   int width, height, cw, rh, ox, oy;
   int X(int col) const { return ox + col * cw; }
@@ -30,6 +32,12 @@ struct Geometry {
 };
 constexpr Geometry kNatural{199, 93, 8, 12, 7, 4};
 constexpr Geometry kLarge{796, 372, 34, 52, 7, 4};
+
+Geometry Measured(Geometry g) {
+  g.ox = Render().origin_x;
+  g.oy = Render().origin_y;
+  return g;
+}
 
 class Renderer : public RenderTest {
  protected:
@@ -49,8 +57,10 @@ TEST_F(Renderer, GeometryFromTheElementSize) {
     const RenderState& r = Render();
     EXPECT_EQ(r.cw, g.cw);
     EXPECT_EQ(r.rh, g.rh);
+#ifndef _WIN32
     EXPECT_EQ(r.origin_x, g.ox);
     EXPECT_EQ(r.origin_y, g.oy);
+#endif
     EXPECT_EQ(r.sw, static_cast<int>(g.cw * 0.67 + 1));
     EXPECT_EQ(r.sh, static_cast<int>(g.rh * 0.72 + 1));
     ReleaseRendererObjects();
@@ -75,7 +85,7 @@ TEST_F(Renderer, FontsOnlyForANewSizePensOnlyForNewColours) {
   PaintAfter(&large, 500);
   EXPECT_EQ(Render().font_builds, 2u);
   EXPECT_EQ(Render().pen_builds, 1u);
-  const Geometry& g = kLarge;
+  const Geometry g = Measured(kLarge);
   EXPECT_TRUE(large.AnyPixel(g.X(0), g.Y(0), g.X(1), g.Y(1), kText));
   EXPECT_TRUE(large.AnyPixel(g.X(22), g.Y(6), g.X(23), g.Y(6) + g.rh, kText));
 
@@ -160,11 +170,12 @@ TEST_F(Renderer, BlackWhileOffBackgroundFromWarmUp) {
 }
 
 TEST_F(Renderer, FrameLinesByLayout) {
-  const Geometry& g = kNatural;
+  ScreenElement e(kNatural.width, kNatural.height);
+  PaintAfter(&e, 500);
+  const Geometry g = Measured(kNatural);
   const int y0 = g.Y0();
   const int divider = g.ox + 11 * g.cw + g.cw / 2;                   // 99
   const int field1 = g.ox + 5 * g.cw + g.cw / 2, field2 = g.ox + 17 * g.cw + g.cw / 2;  // 51, 147
-  ScreenElement e(g.width, g.height);
   // Inverse cells on row 5 and at the start of row 6 around the gap: the three lines are drawn
   // over them.
   SetAttr(5, 0, 23, kAttrInverse);
@@ -209,7 +220,11 @@ TEST_F(Renderer, FrameLinesByLayout) {
 
 class Cells : public Renderer {
  protected:
-  const Geometry& g = kLarge;
+  void PaintAfter(ScreenElement* element, uint32_t ms) {
+    Renderer::PaintAfter(element, ms);
+    g = Measured(kLarge);
+  }
+  Geometry g = kLarge;
   ScreenElement e{kLarge.width, kLarge.height};
   // The cell's box.
   bool CellHas(int row, int col, uint32_t rgb) {
@@ -245,6 +260,7 @@ TEST_F(Cells, SmallCellsRightAlignedAndPackedCellsAtTheSmallPitch) {
   PutText(4, 10, kAttrSmallTransparent, "M");
   Publish();
   PaintAfter(&e, 500);
+  g = Measured(kLarge);
   const int top = g.Y(1) + g.rh / 2 - sh / 2;
   // Small: only in the right sw pixels of the cell, vertically centred.
   EXPECT_TRUE(e.AnyPixel(g.X(4) + g.cw - sw, top, g.X(5), top + sh, kText));
@@ -328,7 +344,28 @@ TEST_F(Cells, LeftArrowHeadKeepsTheTextColourInInverse) {
 
 TEST_F(Renderer, OverlaysWhereTheArrangementPutsThem) {
   // Natural size: origin (7, 4), cells 8 x 12; the right window starts at 7 + 96 = 103, a
-  // window is 88 x 72, row 1 at y 16.
+  // window is 88 x 72, row 1 at y 16. "L", "R", "T" and "T1" in the expected calls stand for
+  // the left and right windows' x, the top of row 0 and of row 1, as measured.
+  ScreenElement e(kNatural.width, kNatural.height);
+  PaintAfter(&e, 500);
+  const Geometry g = Measured(kNatural);
+  auto expand = [&](std::string text) {
+    const std::pair<const char*, int> names[] = {
+        {"T1", g.oy + g.rh}, {"L", g.ox}, {"R", g.ox + 12 * g.cw}, {"T", g.oy}};
+    std::string out, word;
+    text += ' ';
+    for (char ch : text) {
+      if (ch != ' ') {
+        word += ch;
+        continue;
+      }
+      for (const auto& [name, value] : names)
+        if (word == name) word = std::to_string(value);
+      out += (out.empty() ? "" : " ") + word;
+      word.clear();
+    }
+    return out;
+  };
   struct Case {
     const char* name;
     FakeArrangement a;
@@ -361,22 +398,21 @@ TEST_F(Renderer, OverlaysWhereTheArrangementPutsThem) {
   runways_msg.left_is_msg = true;
   const Case cases[] = {
       {"nothing", {}, kDeviceOperating, 0, {}},
-      {"map left", nav5_left, kDeviceOperating, 0, {"map 7 88 4 72 0"}},
-      {"map right", nav5_right, kDeviceOperating, 0, {"map 103 88 4 72 0"}},
+      {"map left", nav5_left, kDeviceOperating, 0, {"map L 88 T 72 0"}},
+      {"map right", nav5_right, kDeviceOperating, 0, {"map R 88 T 72 0"}},
       {"map right under MSG", nav5_right_msg, kDeviceOperating, 0, {}},
       {"combined map", combined_map, kDeviceOperating, 0, {"combined"}},
-      {"combined NAV 1", combined_nav1, kDeviceOperating, 0, {"deviation 7 16 1"}},
+      {"combined NAV 1", combined_nav1, kDeviceOperating, 0, {"deviation L T1 1"}},
       {"NAV 1 right, map left", nav1_right, kDeviceOperating, 0,
-       {"map 7 88 4 72 0", "deviation 103 16 0"}},
+       {"map L 88 T 72 0", "deviation R T1 0"}},
       {"NAV 1 right, left owns the screen", nav1_right_owned, kDeviceOperating, 0,
-       {"map 7 88 4 72 0"}},
-      {"NAV 1 left", nav1_left, kDeviceOperating, 0, {"deviation 7 16 0"}},
-      {"runway diagram", runways, kDeviceOperating, 0, {"runways 103 88 4 72"}},
+       {"map L 88 T 72 0"}},
+      {"NAV 1 left", nav1_left, kDeviceOperating, 0, {"deviation L T1 0"}},
+      {"runway diagram", runways, kDeviceOperating, 0, {"runways R 88 T 72"}},
       {"runway diagram under MSG", runways_msg, kDeviceOperating, 0, {}},
-      {"self-test indicator", {}, kDeviceSelfTest, 1, {"deviation 7 16 0"}},
+      {"self-test indicator", {}, kDeviceSelfTest, 1, {"deviation L T1 0"}},
       {"self-test page left", {}, kDeviceSelfTest, 0, {}},
   };
-  ScreenElement e(kNatural.width, kNatural.height);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Arrangement() = c.a;
@@ -384,7 +420,9 @@ TEST_F(Renderer, OverlaysWhereTheArrangementPutsThem) {
     Device().self_test_graphic = c.self_test_graphic;
     OverlayCalls().clear();
     PaintAfter(&e, 500);
-    EXPECT_EQ(OverlayCalls(), c.calls);
+    std::vector<std::string> expected;
+    for (const std::string& call : c.calls) expected.push_back(expand(call));
+    EXPECT_EQ(OverlayCalls(), expected);
   }
 }
 
