@@ -144,11 +144,10 @@ bool FindNameList(ByteView file, NameList* list) {
   ForEachSection(file, [&](uint32_t type, ByteView entry) {
     if (type != kSectionNameList) return;
     ForEachSubsection(file, entry, &budget, [&](ByteView data) {
+      // The name list's own size field is not relied on (some compilers leave it 0): its
+      // tables and texts are read anywhere inside its subsection's data, and only there.
       if (data.size < kNameListHeaderSize) return;
-      uint32_t size = U32At(data, 2);
-      if (size < kNameListHeaderSize) return;
-      // The record's tables and texts are read only inside the record (cut to its subsection).
-      last = ByteView{data.data, size < data.size ? size : data.size};
+      last = data;
     });
   });
   if (last.data == nullptr) return false;

@@ -11,7 +11,8 @@
 //   marker beacons (section 24) -> intersection file;
 // idents starting with "0" or one character long give no waypoint or marker line. Names, cities
 // and countries of airports come from the file's name list (section 39; the last one in the file
-// is in force); an airport without an entry there gets empty texts.
+// is in force; its tables are read within its subsection); an airport without an entry there
+// gets empty texts.
 //
 // Nothing in the file is trusted: every offset, count and size is checked against the bytes
 // present. A table reaching past the end of the file is read as far as it is present; a record

@@ -105,6 +105,17 @@ TEST(RealScenery, LaterLayoutTestAirportsReadSafely) {
     ASSERT_GE(bytes.size(), 2u) << name;
     ASSERT_EQ(bytes[0] | bytes[1] << 8, 513) << name;
     ReadBack r = ReadCurrent(bytes);  // exact-size buffer: any read outside it is caught
+    // The airport record has a newer layout, but its position, ident and variation sit where
+    // the reader looks; its names come from the name list (whose own size field is 0).
+    ASSERT_EQ(r.counts[kAirportFile], 1u) << name;
+    std::vector<std::string> apt = Lines(r.apt());
+    ASSERT_EQ(apt.size(), 2u);
+    EXPECT_EQ(Field(apt[0], "ICAO_ID"), "KTST");
+    EXPECT_EQ(Field(apt[0], "NAME"), "Testfield Regional");
+    EXPECT_EQ(Field(apt[0], "CITY"), "Testfield");
+    EXPECT_EQ(Field(apt[0], "COUNTRY"), "United States");
+    EXPECT_NEAR(std::strtod(Field(apt[0], "Lat").c_str(), nullptr), 41.3519, 1e-3);
+    EXPECT_NEAR(std::strtod(Field(apt[0], "Lon").c_str(), nullptr), -89.1531, 1e-3);
     // The only record of the VOR section is an ILS (type 4): no VOR line.
     EXPECT_EQ(r.counts[kVorFile], 0u) << name;
     EXPECT_TRUE(r.vor().empty()) << name;
