@@ -29,10 +29,44 @@ bool SceneryAreaListed(const SceneryArea& area) {
   return SceneryValueGiven(area.local) || SceneryValueGiven(area.remote);
 }
 
+std::vector<int> AreaSections(const char* cfg_path) {
+  // The names list grows until it fits (the platform cuts it at the buffer's size).
+  std::vector<char> names(16384);
+  for (;;) {
+    uint32_t n = plat::ReadProfileString(nullptr, nullptr, "", names.data(),
+                                         static_cast<uint32_t>(names.size()), cfg_path);
+    if (n + 2 < names.size() || names.size() >= (1u << 24)) break;
+    names.resize(names.size() * 4);
+  }
+  names.back() = '\0';
+  std::vector<bool> present(kLastAreaNumber + 1, false);
+  for (const char* name = names.data(); *name != '\0'; name += std::strlen(name) + 1) {
+    if (std::strlen(name) != 8) continue;
+    bool area = true;  // "Area." in any letter case
+    for (int i = 0; i < 5; ++i) {
+      char c = (name[i] >= 'A' && name[i] <= 'Z') ? static_cast<char>(name[i] + 32) : name[i];
+      if (c != "area."[i]) area = false;
+    }
+    if (!area) continue;
+    int number = 0;
+    bool digits = true;
+    for (int i = 5; i < 8; ++i) {
+      if (name[i] < '0' || name[i] > '9') digits = false;
+      number = number * 10 + (name[i] - '0');
+    }
+    if (digits && number <= kLastAreaNumber) present[number] = true;
+  }
+  std::vector<int> numbers;
+  for (int a = 0; a <= kLastAreaNumber; ++a) {
+    if (present[a]) numbers.push_back(a);
+  }
+  return numbers;
+}
+
 int CountListedAreas(const char* cfg_path) {
   int total = 0;
   SceneryArea area;
-  for (int a = 0; a <= kLastAreaNumber; ++a) {
+  for (int a : AreaSections(cfg_path)) {
     ReadSceneryArea(cfg_path, a, &area);
     if (SceneryAreaListed(area)) ++total;
   }

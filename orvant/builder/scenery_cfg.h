@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 inline constexpr const char* kSceneryLibraryName = "scenery.cfg";
 inline constexpr int kLastAreaNumber = 998;  // areas 000 ... 998
@@ -32,6 +33,11 @@ bool SceneryValueGiven(const char* value);
 
 // The area is listed: its Local value is given, or else its Remote value is.
 bool SceneryAreaListed(const SceneryArea& area);
+
+// The area numbers 000 ... 998 that have a section in the library list, in ascending order, each
+// once (section names match without regard to letter case: "Area.001", "AREA.001"). Read from the
+// list of section names, so that the build asks for the keys of existing sections only.
+std::vector<int> AreaSections(const char* cfg_path);
 
 // Number of listed areas among 000 ... 998 (0 for a missing file).
 int CountListedAreas(const char* cfg_path);

@@ -134,7 +134,7 @@ bool BuildDatabase(const char* root) {
   int progress = 0;
   std::vector<uint8_t> buffer;
   SceneryArea area;
-  for (int a = 0; a <= kLastAreaNumber; ++a) {
+  for (int a : AreaSections(cfg.c_str())) {
     ReadSceneryArea(cfg.c_str(), a, &area);
     if (SceneryValueGiven(area.local)) {
       ShowBuildProgress(progress, total);

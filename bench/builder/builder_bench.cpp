@@ -1,0 +1,129 @@
+// The database build on the scenery writer's world-scale benchmark world (25 000 airports,
+// 4 000 VORs, 6 000 NDBs, 120 000 intersections and markers, 10 000 supplemental waypoints in
+// 2 500 scenery files over 50 areas), written once into a temporary folder.
+//
+// BM_ReadWriteFloor reads every scenery file the build reads, whole, and writes as many bytes
+// into five files as the build writes: the floor any build pays. BM_BuildDatabase is the whole
+// build (library list, listings, the 513 test, the record readers, the database lines, the
+// trailers, the progress line with its pause of a millisecond per area); its counter floor_ratio
+// is its time over the floor's, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "builder/scenery_scan.h"
+#include "display/screen_buffer.h"
+#include "navdb/database_files.h"
+#include "world_files.h"
+#include "world_generators.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& WorldRoot() {
+  static const std::string root = [] {
+    fs::path folder = fs::temp_directory_path() / "orv_builder_bench";
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    std::string error;
+    if (!WriteSceneryWorld(BenchWorld(), folder.string(), &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::abort();
+    }
+    CreateScreenLock();
+    return folder.string() + "/";
+  }();
+  return root;
+}
+
+// The scenery files of the world's areas (every *.BGL below a "Scenery" folder).
+std::vector<fs::path> SceneryFiles() {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(WorldRoot())) {
+    std::string ext = e.path().extension().string();
+    if (e.is_regular_file() && (ext == ".BGL" || ext == ".bgl") &&
+        e.path().parent_path().filename() == "Scenery") {
+      files.push_back(e.path());
+    }
+  }
+  return files;
+}
+
+uintmax_t OutputBytes() {
+  uintmax_t total = 0;
+  for (const char* name : kDatabaseFileNames) {
+    total += fs::file_size(fs::path(WorldRoot()) / kDatabaseFolderName / name);
+  }
+  return total;
+}
+
+double g_floor_seconds = 0;
+
+void BM_ReadWriteFloor(benchmark::State& state) {
+  SetDatabasePaths(WorldRoot().c_str());
+  BuildDatabase(WorldRoot().c_str());  // once, for the size of its output
+  std::vector<fs::path> files = SceneryFiles();
+  const uintmax_t out_bytes = OutputBytes();
+  std::vector<char> buffer;
+  std::vector<char> line(64 * 1024, 'x');
+  double total = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    uintmax_t read = 0;
+    for (const fs::path& p : files) {
+      std::FILE* f = std::fopen(p.c_str(), "rb");
+      if (f == nullptr) continue;
+      std::fseek(f, 0, SEEK_END);
+      long size = std::ftell(f);
+      std::fseek(f, 0, SEEK_SET);
+      buffer.resize(static_cast<size_t>(size));
+      read += std::fread(buffer.data(), 1, buffer.size(), f);
+      std::fclose(f);
+    }
+    uintmax_t left = out_bytes;
+    for (int k = 0; k < kDatabaseFileCount; ++k) {
+      std::string path = WorldRoot() + "floor" + std::to_string(k) + ".txt";
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      uintmax_t share = k + 1 == kDatabaseFileCount ? left : out_bytes / kDatabaseFileCount;
+      left -= share;
+      while (share > 0) {
+        size_t n = share < line.size() ? static_cast<size_t>(share) : line.size();
+        std::fwrite(line.data(), 1, n, f);
+        share -= n;
+      }
+      std::fclose(f);
+    }
+    benchmark::DoNotOptimize(read);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++runs;
+  }
+  g_floor_seconds = runs ? total / runs : 0;
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["out_MB"] = static_cast<double>(out_bytes) / 1e6;
+}
+BENCHMARK(BM_ReadWriteFloor)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDatabase(benchmark::State& state) {
+  SetDatabasePaths(WorldRoot().c_str());
+  double total = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    if (!BuildDatabase(WorldRoot().c_str())) state.SkipWithError("build failed");
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++runs;
+  }
+  state.counters["floor_ratio"] =
+      runs && g_floor_seconds > 0 ? (total / runs) / g_floor_seconds : 0;
+}
+BENCHMARK(BM_BuildDatabase)->Unit(benchmark::kMillisecond);
+
+}  // namespace
