@@ -18,7 +18,7 @@ std::vector<GlobalIndex>* Cells() {
 std::vector<GlobalIndex>* CellOf(double lon, double lat) {
   std::vector<GlobalIndex>* cells = Cells();
   if (!cells) return nullptr;
-  return &cells[CellRowOf(lat) * kCellColumns + CellColumnOf(lon)];
+  return &cells[CellNumberOf(lon, lat)];
 }
 
 }  // namespace
@@ -54,6 +54,38 @@ CellList CellAtIndex(int column, int row) {
 }
 
 CellList CellAt(double lon, double lat) { return CellAtIndex(CellColumnOf(lon), CellRowOf(lat)); }
+
+int CellNumberOf(double lon, double lat) { return CellRowOf(lat) * kCellColumns + CellColumnOf(lon); }
+
+CellList CellAtNumber(int cell) {
+  if (cell < 0 || cell >= kCellCount) return CellList{nullptr, 0};
+  return CellAtIndex(cell % kCellColumns, cell / kCellColumns);
+}
+
+bool CellAppendAt(int cell, GlobalIndex global) {
+  if (cell < 0 || cell >= kCellCount) return false;
+  std::vector<GlobalIndex>* cells = Cells();
+  if (!cells) return false;
+  try {
+    cells[cell].push_back(global);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool ReserveCells(const uint32_t* counts) {
+  std::vector<GlobalIndex>* cells = Cells();
+  if (!cells) return false;
+  try {
+    for (int i = 0; i < kCellCount; ++i) {
+      if (counts[i] != 0) cells[i].reserve(cells[i].size() + counts[i]);
+    }
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
 
 bool CellAppend(double lon, double lat, GlobalIndex global) {
   std::vector<GlobalIndex>* cell = CellOf(lon, lat);

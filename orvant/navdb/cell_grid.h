@@ -32,5 +32,16 @@ CellList CellAt(double lon, double lat);
 bool CellAppend(double lon, double lat, GlobalIndex global);
 // Removes the first occurrence of global from the cell of (lon, lat); false when absent.
 bool CellRemove(double lon, double lat, GlobalIndex global);
+// The number of a cell (row * 360 + column) for the position, and the cell's list by number
+// (an empty list outside 0 .. kCellCount - 1).
+constexpr int kCellCount = kCellColumns * kCellRows;
+int CellNumberOf(double lon, double lat);
+CellList CellAtNumber(int cell);
+// Appends global to the cell by number; false when memory runs out or the number is outside.
+bool CellAppendAt(int cell, GlobalIndex global);
+// Makes room in every cell for counts[cell] more entries (counts has kCellCount items), so that
+// appending them allocates nothing more; false when memory runs out.
+bool ReserveCells(const uint32_t* counts);
+
 // Frees every cell list.
 void ClearCellGrid();

@@ -4,6 +4,7 @@
 // Worker thread (readers on the simulator's thread hold the database lock).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "navdb/packed_ident.h"
@@ -23,5 +24,8 @@ bool IdentMapAppend(PackedKey key, GlobalIndex global);
 // Removes the first occurrence of global from the list of key; an entry whose list becomes empty
 // disappears. false when absent.
 bool IdentMapRemove(PackedKey key, GlobalIndex global);
+// Replaces the whole map by the entries (keys[i], globals[i]), i = 0..count-1, as if they were
+// appended in that order. false (and the map empty) when memory runs out.
+bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t count);
 int32_t IdentMapKeyCount();
 void ClearIdentMap();

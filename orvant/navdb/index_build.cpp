@@ -3,6 +3,8 @@
 #include "navdb/index_build.h"
 
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "navdb/cell_grid.h"
 #include "navdb/database.h"
@@ -31,8 +33,7 @@ bool AirportDuplicate(AirportRecord* entered, AirportRecord* incoming) {
 }
 
 // true when an earlier record of the same kind in the cell duplicates the new one.
-bool IsDuplicate(int32_t kind, int32_t local, const Waypoint* header) {
-  CellList cell = CellAt(header->lon, header->lat);
+bool IsDuplicate(int32_t kind, int32_t local, const Waypoint* header, CellList cell) {
   for (int32_t i = 0; i < cell.count; ++i) {
     int32_t other = -1;
     switch (kind) {
@@ -69,7 +70,8 @@ int IndexRecord(GlobalIndex global, int32_t kind, int32_t local, const Waypoint*
   int result = 1;
   // The check reads the record through its array, so the kind and local index must fit it.
   if ((kind == kNdb || kind == kVor || kind == kAirport) &&
-      RecordAt(static_cast<WaypointKind>(kind), local) && IsDuplicate(kind, local, header)) {
+      RecordAt(static_cast<WaypointKind>(kind), local) &&
+      IsDuplicate(kind, local, header, CellAt(header->lon, header->lat))) {
     result = 0;
   } else if (!CellAppend(header->lon, header->lat, global) ||
              !IdentMapAppend(PackedIdentN(header->ident, kIdentSize), global)) {
@@ -93,21 +95,63 @@ bool BuildIndexes() {
   ClearCellGrid();
   ClearIdentMap();
   bool ok = true;
-  GlobalIndex global = 0;
-  for (int k = 0; k < kWaypointKindCount; ++k) {
-    WaypointKind kind = static_cast<WaypointKind>(k);
-    int32_t count = KindCount(kind);
-    for (int32_t local = 0; local < count; ++local, ++global) {
-      if (IndexRecord(global, kind, local, RecordAt(kind, local)) < 0) ok = false;
+  // Every record and every used user slot in global-index order, with its cell.
+  struct Entry {
+    GlobalIndex global;
+    int32_t kind;  // -1 for user slots
+    int32_t local;
+    const Waypoint* header;
+    int32_t cell;
+  };
+  std::vector<Entry> entries;
+  std::vector<uint32_t> per_cell;
+  std::vector<PackedKey> keys;
+  std::vector<GlobalIndex> entered;
+  try {
+    entries.reserve(static_cast<size_t>(TotalRecordCount()) + kUserSlots);
+    per_cell.assign(kCellCount, 0);
+    GlobalIndex global = 0;
+    for (int k = 0; k < kWaypointKindCount; ++k) {
+      WaypointKind kind = static_cast<WaypointKind>(k);
+      int32_t count = KindCount(kind);
+      for (int32_t local = 0; local < count; ++local, ++global) {
+        entries.push_back(Entry{global, kind, local, RecordAt(kind, local), 0});
+      }
     }
+    for (int32_t k = 0; k < kUserSlots; ++k) {
+      PointRecord* slot = UserSlotAt(k);
+      if (slot && slot->ident[0] != '\0') {
+        entries.push_back(Entry{global + k, -1, k, reinterpret_cast<Waypoint*>(slot), 0});
+      }
+    }
+    keys.reserve(entries.size());
+    entered.reserve(entries.size());
+  } catch (const std::bad_alloc&) {
+    LeaveDatabaseLock();
+    return false;
   }
-  for (int32_t k = 0; k < kUserSlots; ++k) {
-    PointRecord* slot = UserSlotAt(k);
-    if (slot && slot->ident[0] != '\0' &&
-        IndexRecord(global + k, -1, k, reinterpret_cast<Waypoint*>(slot)) < 0) {
+  // Room in each cell for every record that may enter it, so that filling the cells allocates
+  // once per cell. A duplicate exchanges two airports of one cell, so the cells stay right.
+  for (Entry& e : entries) {
+    e.cell = CellNumberOf(e.header->lon, e.header->lat);
+    ++per_cell[static_cast<size_t>(e.cell)];
+  }
+  if (!ReserveCells(per_cell.data())) ok = false;
+  // Enter them as IndexRecord does, one after the other; the ident map is built from the
+  // entered records at the end, with the same lists.
+  for (const Entry& e : entries) {
+    if ((e.kind == kNdb || e.kind == kVor || e.kind == kAirport) &&
+        IsDuplicate(e.kind, e.local, e.header, CellAtNumber(e.cell))) {
+      continue;
+    }
+    if (!CellAppendAt(e.cell, e.global)) {
       ok = false;
+      continue;
     }
+    keys.push_back(PackedIdentN(e.header->ident, kIdentSize));
+    entered.push_back(e.global);
   }
+  if (!IdentMapBuild(keys.data(), entered.data(), keys.size())) ok = false;
   LeaveDatabaseLock();
   return ok;
 }
