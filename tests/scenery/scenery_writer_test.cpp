@@ -1,7 +1,8 @@
 // The scenery writer's outputs beyond single scenery files: description errors, cabinets walked
 // by the platform layer, the library list, the variation grid and the generated demo world.
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path TempFolder(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("scenery_test_" + name + "_" + std::to_string(::getpid()));
+  // Unique per run: the clock is read only to name the folder, never waited on.
+  auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  fs::path p = fs::temp_directory_path() / ("scenery_test_" + name + "_" + std::to_string(stamp));
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
@@ -50,7 +53,7 @@ TEST(SceneryWriter, MagdecGridLayout) {
 }
 
 struct CabWalk {
-  fs::path root;
+  std::string root;
   std::set<std::string> names;
   int vors = 0, airports = 0;
   SceneryOutput out{};
@@ -97,8 +100,8 @@ entry name=readme.txt source=parts/readme.txt
     std::string error;
     ASSERT_TRUE(WriteSceneryWorld(w, root.string(), &error)) << error;
     CabWalk walk;
-    walk.root = root;
-    EXPECT_TRUE(plat::IterateCabinet((root / "disc" / "NAV.CAB").c_str(), OnEntry, OnDone, &walk));
+    walk.root = root.string();
+    EXPECT_TRUE(plat::IterateCabinet((root / "disc" / "NAV.CAB").string().c_str(), OnEntry, OnDone, &walk));
     EXPECT_EQ(walk.names, (std::set<std::string>{"Scenery\\APX12345.BGL", "Scenery\\VOR00001.BGL",
                                                  "readme.txt"}));
     EXPECT_EQ(walk.out.counts[kAirportFile], 1u) << mode;

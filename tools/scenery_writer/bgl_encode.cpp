@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 struct Bytes {
   std::vector<uint8_t> b;
   size_t size() const { return b.size(); }
@@ -399,7 +401,7 @@ double ModelVariation(int lon, int lat) {
   // the South Atlantic, east on the American west coast, in Alaska, Russia and New Zealand.
   static const double c[15] = {0.135,  0.624,  0.317,   -0.698, 7.756, -12.473, -12.024, 22.949,
                                -15.845, 7.721, 7.039, 10.678, 0.285, 5.42,   -10.068};
-  double l = (lon > 180 ? lon - 360 : lon) * M_PI / 180.0, s = lat / 90.0;
+  double l = (lon > 180 ? lon - 360 : lon) * kPi / 180.0, s = lat / 90.0;
   double q[3] = {1, s, s * s};
   double dec = c[0] + c[1] * s + c[2] * s * s;
   int at = 3;

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
+
 struct KnownAirport {
   const char* ident;
   const char* name;
@@ -83,7 +85,7 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
     a.variation = ModelVariation(static_cast<int>(k.lon), static_cast<int>(k.lat));
     for (int i = 0; i < k.runways; ++i) {
       const KnownAirport::Rwy& rw = k.rwy[i];
-      double dlat = rw.offset_km / 111.0 * std::cos(rw.heading * M_PI / 180.0 + M_PI / 2);
+      double dlat = rw.offset_km / 111.0 * std::cos(rw.heading * kPi / 180.0 + kPi / 2);
       a.runways.push_back(MakeRunway(k.lat + dlat, k.lon, rw.heading, rw.length, rw.width, a.variation, 4));
     }
     if (k.runways == 2 && std::abs(k.rwy[0].heading - k.rwy[1].heading) < 1) {
