@@ -2,22 +2,24 @@
 // update and read by the navigation math on the worker thread.
 //
 // Threads: written on the simulator's thread, read on the worker without a lock. Every field is
-// a naturally aligned double or 32-bit word, so a reader sees each value whole; values of one
+// a SharedValue (one relaxed atomic access), so a reader sees each value whole; values of one
 // update may be read mixed with those of the next, which moves nothing by more than one update.
 #pragma once
 
 #include <cstdint>
 
+#include "runtime/shared_value.h"
+
 struct AircraftState {
-  double latitude_raw;    // simulator latitude units: degrees = value * 90 / 10001750
-  double longitude_raw;   // simulator longitude units: degrees = value * 360 / 2^48
-  double velocity_north;  // ground velocity, ft/s, north positive
-  double velocity_east;   // ground velocity, ft/s, east positive
-  double heading_true;    // degrees
-  double heading_mag;     // degrees
-  double variation;       // magnetic variation at the aircraft, degrees, east positive
-  double altitude_m;      // metres above mean sea level
-  int32_t on_ground;      // 1 on the ground
+  SharedValue<double> latitude_raw;    // simulator latitude units: degrees = value * 90 / 10001750
+  SharedValue<double> longitude_raw;   // simulator longitude units: degrees = value * 360 / 2^48
+  SharedValue<double> velocity_north;  // ground velocity, ft/s, north positive
+  SharedValue<double> velocity_east;   // ground velocity, ft/s, east positive
+  SharedValue<double> heading_true;    // degrees
+  SharedValue<double> heading_mag;     // degrees
+  SharedValue<double> variation;       // magnetic variation at the aircraft, degrees, east positive
+  SharedValue<double> altitude_m;      // metres above mean sea level
+  SharedValue<int32_t> on_ground;      // 1 on the ground
 };
 extern AircraftState g_aircraft;  // shared: simulator thread writes, worker reads
 

@@ -120,7 +120,7 @@ int32_t MagneticTrackDisplay() { return RoundDegreesDisplay(DriftAngle() + g_air
 double AircraftVariation() {
   double lat = 0.0;
   PresentPosition(&lat, nullptr);
-  return (lat >= -60.0 && lat <= 74.0) ? g_aircraft.variation : 0.0;
+  return (lat >= -60.0 && lat <= 74.0) ? g_aircraft.variation.Load() : 0.0;
 }
 
 // ---------------------------------------------------------------- steering
