@@ -95,8 +95,9 @@ bool ValueAt(std::string_view line, size_t at, std::string_view key, std::string
   size_t start = at + key.size();
   if (start >= line.size() || line[start] != open) return false;
   ++start;
-  size_t end = line.find(close, start);
-  if (end == std::string_view::npos) end = line.size();
+  // Values are short: a plain walk to the closing delimiter beats a library search here.
+  size_t end = start;
+  while (end < line.size() && line[end] != close) ++end;
   *value = line.substr(start, end - start);
   return true;
 }
