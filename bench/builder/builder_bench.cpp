@@ -5,8 +5,13 @@
 // BM_ReadWriteFloor reads every scenery file the build reads, whole, and writes as many bytes
 // into five files as the build writes: the floor any build pays. BM_BuildDatabase is the whole
 // build (library list, listings, the 513 test, the record readers, the database lines, the
-// trailers, the progress line with its pause of a millisecond per area); its counter floor_ratio
-// is its time over the floor's, measured in the same run.
+// trailers, the progress line) with the progress pause set to 0: the build's own work; its
+// counter floor_ratio is its time over the floor's, measured in the same run.
+// BM_BuildDatabaseWithPause is the same build as shipped, pausing a millisecond per area after
+// each progress step so that the screen gets painted (50 areas here).
+//
+// Both build benchmarks check that the five files are byte for byte those of the printf-formatted
+// build (sizes and FNV-1a hashes recorded from it) and fail with an error otherwise.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,9 +19,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "builder/build_progress.h"
 #include "builder/scenery_scan.h"
 #include "display/screen_buffer.h"
 #include "navdb/database_files.h"
@@ -68,7 +75,9 @@ double g_floor_seconds = 0;
 
 void BM_ReadWriteFloor(benchmark::State& state) {
   SetDatabasePaths(WorldRoot().c_str());
+  SetProgressPause(0);
   BuildDatabase(WorldRoot().c_str());  // once, for the size of its output
+  SetProgressPause(kProgressPauseMs);
   std::vector<fs::path> files = SceneryFiles();
   const uintmax_t out_bytes = OutputBytes();
   std::vector<char> buffer;
@@ -111,8 +120,40 @@ void BM_ReadWriteFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWriteFloor)->Unit(benchmark::kMillisecond);
 
-void BM_BuildDatabase(benchmark::State& state) {
+// The world's five files as the printf-formatted build wrote them.
+struct RecordedFile {
+  const char* name;
+  uintmax_t size;
+  uint64_t fnv;
+};
+constexpr RecordedFile kRecorded[] = {
+    {"QXD_NDB.DAT", 685428, 0x9e8b0951fc10332dull},
+    {"QXD_VOR.DAT", 601911, 0x434a6b47fb7c7c30ull},
+    {"QXD_APT.DAT", 17209749, 0x007a4a6f6f5dd616ull},
+    {"QXD_WPT.DAT", 12712728, 0xccd69336492d6d61ull},
+    {"QXD_SUP.DAT", 931428, 0xe2746ca270e595b8ull},
+};
+
+// The first file that differs from the recorded build, or nullptr.
+const char* DifferentFile() {
+  std::vector<char> bytes;
+  for (const RecordedFile& f : kRecorded) {
+    std::ifstream in(fs::path(WorldRoot()) / kDatabaseFolderName / f.name, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (char c : bytes) {
+      h ^= static_cast<unsigned char>(c);
+      h *= 0x100000001b3ull;
+    }
+    if (bytes.size() != f.size || h != f.fnv) return f.name;
+  }
+  return nullptr;
+}
+
+void RunBuild(benchmark::State& state, uint32_t pause_ms) {
   SetDatabasePaths(WorldRoot().c_str());
+  uint32_t shipped_pause = ProgressPause();
+  SetProgressPause(pause_ms);
   double total = 0;
   int runs = 0;
   for (auto _ : state) {
@@ -121,9 +162,21 @@ void BM_BuildDatabase(benchmark::State& state) {
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++runs;
   }
+  SetProgressPause(shipped_pause);
+  if (const char* differs = DifferentFile()) {
+    static std::string message;
+    message = std::string(differs) + " differs from the printf-formatted build";
+    state.SkipWithError(message.c_str());
+  }
   state.counters["floor_ratio"] =
       runs && g_floor_seconds > 0 ? (total / runs) / g_floor_seconds : 0;
+  state.SetLabel("progress pause " + std::to_string(pause_ms) + " ms per area");
 }
+
+void BM_BuildDatabase(benchmark::State& state) { RunBuild(state, 0); }
 BENCHMARK(BM_BuildDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDatabaseWithPause(benchmark::State& state) { RunBuild(state, kProgressPauseMs); }
+BENCHMARK(BM_BuildDatabaseWithPause)->Unit(benchmark::kMillisecond);
 
 }  // namespace

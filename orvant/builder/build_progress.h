@@ -6,9 +6,15 @@
 
 // After publishing, the build pauses this long before reading the area: the worker is busy for
 // the whole build, and the pause is the moment in which the simulator's next frame paints the
-// new line (a host on virtual time shows one step per pause). One millisecond per area is
-// nothing beside the reading itself.
+// new line (a host on virtual time shows one step per pause). One millisecond per area, unless
+// SetProgressPause says otherwise.
 inline constexpr uint32_t kProgressPauseMs = 1;
+
+// The pause after each progress step from now on (module-level; kProgressPauseMs until set).
+// 0 publishes the steps without pausing: the build's own work alone, as its benchmark measures
+// it. Any thread; read by the build on the worker.
+void SetProgressPause(uint32_t ms);
+uint32_t ProgressPause();
 
 // Before the build starts, the screen saying why the database is being created stays this long:
 // the screen is painted at most every 200 ms, so without a pause the pilot would never see it.

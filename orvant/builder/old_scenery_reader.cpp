@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "builder/byte_reader.h"
+#include "builder/record_text.h"
 #include "builder/scenery_text.h"
 #include "navdb/text_lines.h"
 
@@ -22,30 +23,35 @@ int32_t Signed24(uint32_t low16, uint32_t high8) {
   return v >= 0x800000 ? v - 0x1000000 : v;
 }
 
-// A blank-padded text field with its surrounding blanks removed; "0" when nothing is left.
-std::string PaddedText(ByteView field) {
-  std::string text = SceneryName(field);
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "0";
-  size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
+// Appends a blank-padded text field with its surrounding blanks removed (bytes cleaned as any
+// name, so a control character counts as a blank); "0" when nothing is left.
+void AppendPaddedText(std::string* out, ByteView field) {
+  size_t at = out->size();
+  AppendSceneryName(out, field);
+  size_t first = out->find_first_not_of(' ', at);
+  if (first == std::string::npos) {
+    out->resize(at);
+    out->push_back('0');
+    return;
+  }
+  out->resize(out->find_last_not_of(' ') + 1);
+  out->erase(at, first - at);
 }
 
-void WriteFacility(ByteView rec, uint32_t frequency, SceneryOutput* out) {
+void WriteFacility(ByteView rec, uint32_t frequency, std::string* text, SceneryOutput* out) {
   if (U8At(rec, 0) != kFacilityVor) return;
   uint8_t cls = U8At(rec, 1);
   int type = cls < 33 ? 1 : cls < 55 ? 2 : 3;
   double lat = Signed24(U16At(rec, 5), U8At(rec, 7)) * (180.0 / 10001750.0);
   double lon = Signed24(U16At(rec, 8), U8At(rec, 10)) * (360.0 / 16777216.0);
-  std::string ident = PaddedText(ByteView{rec.data + 15, 5});
-  std::string name = PaddedText(ByteView{rec.data + 20, 24});
-  std::string text;
-  Appendf(&text,
-          "Lon=[%f] Lat=[%f] FREQ=[%lu] TYPE=[%d] ICAO_ID=[%s] REG_ID=[0] APT_ID=[0] NAME=[%s] "
-          "DME=[%s]\n",
-          lon, lat, static_cast<unsigned long>(frequency), type, ident.c_str(), name.c_str(),
-          (U8At(rec, 4) & 1) ? "YES" : "NO");
-  EmitRecord(out, kVorFile, text);
+  text->clear();
+  Put(text, "Lon=[", Fixed{lon, 6}, "] Lat=[", Fixed{lat, 6}, "] FREQ=[", Unsigned{frequency, 1},
+      "] TYPE=[", Int{type}, "] ICAO_ID=[");
+  AppendPaddedText(text, ByteView{rec.data + 15, 5});
+  text->append("] REG_ID=[0] APT_ID=[0] NAME=[");
+  AppendPaddedText(text, ByteView{rec.data + 20, 24});
+  Put(text, "] DME=[", (U8At(rec, 4) & 1) ? "YES" : "NO", "]\n");
+  EmitRecord(out, kVorFile, *text);
 }
 
 }  // namespace
@@ -58,6 +64,7 @@ void ReadOldSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
   uint32_t hi = U16At(file, 24);
   // Each list entry of the file is walked at most once, whatever the lists point at.
   std::vector<bool> walked;
+  std::string text;  // one record's text at a time
   for (uint32_t k = lo; k <= hi; ++k) {
     ByteView slot;
     if (!SubView(file, base + uint64_t{kTableEntrySize} * (k - lo), kTableEntrySize, &slot)) break;
@@ -71,7 +78,7 @@ void ReadOldSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
       walked[at] = true;
       ByteView rec;
       if (SubView(file, base + U32At(file, at + 5), kFacilitySize, &rec))
-        WriteFacility(rec, frequency, out);
+        WriteFacility(rec, frequency, &text, out);
     }
   }
 }

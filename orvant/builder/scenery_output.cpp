@@ -9,24 +9,40 @@ void AppendToString(void* ctx, const char* text, size_t len) {
   static_cast<std::string*>(ctx)->append(text, len);
 }
 
-void WriteWithCrLf(void* ctx, const char* text, size_t len) {
-  FILE* f = static_cast<FILE*>(ctx);
+void AppendWithCrLf(void* ctx, const char* text, size_t len) {
+  FileText* f = static_cast<FileText*>(ctx);
+  std::string& pending = f->pending;
   const char* end = text + len;
   while (text < end) {
     const char* lf = static_cast<const char*>(std::memchr(text, '\n', end - text));
-    size_t run = lf ? static_cast<size_t>(lf - text) : static_cast<size_t>(end - text);
-    if (run > 0) std::fwrite(text, 1, run, f);
-    if (!lf) break;
-    std::fwrite("\r\n", 1, 2, f);
+    if (lf == nullptr) {
+      pending.append(text, end);
+      break;
+    }
+    pending.append(text, lf);
+    pending.append("\r\n", 2);
     text = lf + 1;
   }
+  if (pending.size() >= kFileTextChunk) FlushFileText(f);
 }
 
 }  // namespace
 
 LineSink StringSink(std::string* out) { return LineSink{AppendToString, out}; }
 
-LineSink FileSink(FILE* file) { return LineSink{WriteWithCrLf, file}; }
+LineSink FileSink(FileText* file) { return LineSink{AppendWithCrLf, file}; }
+
+bool FlushFileText(FileText* file) {
+  if (!file->pending.empty()) {
+    if (file->file == nullptr ||
+        std::fwrite(file->pending.data(), 1, file->pending.size(), file->file) !=
+            file->pending.size()) {
+      file->failed = true;
+    }
+    file->pending.clear();
+  }
+  return !file->failed;
+}
 
 void EmitRecord(SceneryOutput* out, DatabaseFile file, const std::string& text) {
   LineSink& sink = out->files[file];

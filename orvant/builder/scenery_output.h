@@ -1,11 +1,11 @@
 // Where the scenery readers put their database lines: one sink per database file, each with
 // the record counter that ends up in that file's trailer.
 //
-// A sink is a plain function and its context. The build gives the five files it holds open
-// (FileSink); tests give strings (StringSink). Readers hand a sink whole record texts whose
-// lines end with "\n"; the file sink writes each line break as CR LF, so the files come out the
-// same on every platform (open them in binary mode). Worker thread during a database build; a
-// SceneryOutput belongs to one build and is never shared between threads.
+// A sink is a plain function and its context. The build gives the five files it writes
+// (FileSink over a FileText each); tests give strings (StringSink). Readers hand a sink whole
+// record texts whose lines end with "\n"; the file sink writes each line break as CR LF, so the
+// files come out the same on every platform. Worker thread during a database build; a
+// SceneryOutput and its FileTexts belong to one build and are never shared between threads.
 #pragma once
 
 #include <cstddef>
@@ -28,10 +28,22 @@ struct SceneryOutput {
   uint32_t counts[kDatabaseFileCount];
 };
 
+// A database file being written: its text is gathered in memory, line breaks already CR LF, and
+// handed to the open file (binary mode) in pieces of kFileTextChunk bytes or more, so that a
+// build makes a few large writes instead of one per record.
+inline constexpr size_t kFileTextChunk = size_t{1} << 20;
+struct FileText {
+  FILE* file = nullptr;
+  std::string pending;  // written at the next flush
+  bool failed = false;  // a write fell short: the file is incomplete
+};
+
 // Appends the text to a std::string, as is.
 LineSink StringSink(std::string* out);
-// Writes to an open FILE*, each "\n" as CR LF.
-LineSink FileSink(FILE* file);
+// Appends to a FileText, each "\n" as CR LF, flushing it whenever kFileTextChunk bytes wait.
+LineSink FileSink(FileText* file);
+// Writes what waits in the FileText to its file; false when this or an earlier write fell short.
+bool FlushFileText(FileText* file);
 
 // Writes one record's text to a file's sink and counts it.
 void EmitRecord(SceneryOutput* out, DatabaseFile file, const std::string& text);

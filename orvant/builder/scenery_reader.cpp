@@ -2,11 +2,12 @@
 // airports, VOR stations, NDBs, waypoints and marker beacons.
 #include "builder/scenery_reader.h"
 
+#include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "builder/byte_reader.h"
+#include "builder/record_text.h"
 #include "builder/scenery_ident.h"
 #include "builder/scenery_text.h"
 #include "navdb/text_lines.h"
@@ -69,17 +70,27 @@ struct NameList {
   NameTable countries, cities, airports;
   uint64_t idents_offset;
   uint32_t ident_count;
-  std::unordered_map<uint32_t, uint32_t> first_entry;  // packed airport ident -> entry index
+  // (packed airport ident << 32 | entry index) of every ident entry present, in ascending order:
+  // the first entry of an ident is the first of its run.
+  std::vector<uint64_t> by_ident;
 };
 
-std::string NameAt(const NameList& list, const NameTable& table, uint32_t index) {
-  if (index >= table.count) return std::string();
+// The entry index of a packed airport ident (its first entry), or -1.
+int64_t FindIdentEntry(const NameList& list, uint32_t packed) {
+  const uint64_t key = uint64_t{packed} << 32;
+  auto at = std::lower_bound(list.by_ident.begin(), list.by_ident.end(), key);
+  if (at == list.by_ident.end() || (*at >> 32) != packed) return -1;
+  return static_cast<int64_t>(*at & 0xFFFFFFFFu);
+}
+
+void AppendNameAt(std::string* out, const NameList& list, const NameTable& table, uint32_t index) {
+  if (index >= table.count) return;
   uint64_t slot = table.offset + 4ull * index;
-  if (!InView(list.record, slot, 4)) return std::string();
+  if (!InView(list.record, slot, 4)) return;
   uint64_t text = table.offset + 4ull * table.count + U32At(list.record, slot);
   ByteView bytes;
-  if (!ClippedView(list.record, text, kMaxSceneryName, &bytes)) return std::string();
-  return SceneryName(bytes);
+  if (!ClippedView(list.record, text, kMaxSceneryName, &bytes)) return;
+  AppendSceneryName(out, bytes);
 }
 
 // Walks a subsection table; calls fn(data) for each subsection's data, cut to the bytes present.
@@ -157,56 +168,57 @@ bool FindNameList(ByteView file, NameList* list) {
   list->airports = NameTable{U32At(last, 34), U16At(last, 14)};
   list->idents_offset = U32At(last, 38);
   list->ident_count = U16At(last, 16);
+  list->by_ident.clear();
   for (uint32_t i = 0; i < list->ident_count; ++i) {
     uint64_t at = list->idents_offset + uint64_t{kIdentEntrySize} * i;
     if (!InView(last, at, kIdentEntrySize)) break;
-    list->first_entry.emplace(U32At(last, at + 8), i);  // keeps the first of equal idents
+    list->by_ident.push_back(uint64_t{U32At(last, at + 8)} << 32 | i);
   }
+  std::sort(list->by_ident.begin(), list->by_ident.end());
   return true;
 }
 
-void WriteAirport(ByteView rec, const NameList* names, SceneryOutput* out) {
+// Each writer below builds its record in text (cleared first, its room kept from record to
+// record) and hands it to its file's sink.
+
+void WriteAirport(ByteView rec, const NameList* names, std::string* text, SceneryOutput* out) {
   if (rec.size < kAirportHeaderSize) return;
   uint32_t packed = U32At(rec, 40);
   char ident[kSceneryIdentCap];
   DecodePackedIdent(packed, ident);
-  std::string name, city, country;
-  if (names) {
-    auto found = names->first_entry.find(packed);
-    if (found != names->first_entry.end()) {
-      uint64_t at = names->idents_offset + uint64_t{kIdentEntrySize} * found->second;
-      country = NameAt(*names, names->countries, U8At(names->record, at + 1));
-      city = NameAt(*names, names->cities, U16At(names->record, at + 4));
-      name = NameAt(*names, names->airports, U16At(names->record, at + 6));
-    }
-  }
-  std::string text;
-  Appendf(&text, "Lon=[%f] Lat=[%f] Alt=[%f] ICAO_ID=[%s] NAME=[%s] CITY=[%s] COUNTRY=[%s] MV=[%.2f]\n",
-          Longitude(U32At(rec, 12)), Latitude(U32At(rec, 16)), Altitude(U32At(rec, 20)), ident,
-          name.c_str(), city.c_str(), country.c_str(), Variation(F32At(rec, 36)));
+  int64_t entry = names ? FindIdentEntry(*names, packed) : -1;
+  uint64_t at = entry >= 0 ? names->idents_offset + uint64_t{kIdentEntrySize} * entry : 0;
+  text->clear();
+  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 12)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 16)), 6},
+      "] Alt=[", Fixed{Altitude(U32At(rec, 20)), 6}, "] ICAO_ID=[", ident, "] NAME=[");
+  if (entry >= 0) AppendNameAt(text, *names, names->airports, U16At(names->record, at + 6));
+  text->append("] CITY=[");
+  if (entry >= 0) AppendNameAt(text, *names, names->cities, U16At(names->record, at + 4));
+  text->append("] COUNTRY=[");
+  if (entry >= 0) AppendNameAt(text, *names, names->countries, U8At(names->record, at + 1));
+  Put(text, "] MV=[", Fixed{Variation(F32At(rec, 36)), 2}, "]\n");
   int runways = 0, coms = 0;
   ForEachSubRecord(rec, kAirportHeaderSize, [&](uint16_t id, ByteView sub) {
     if (id == kSubRunway && sub.size >= kRunwaySize) {
       uint16_t surface = U16At(sub, 6);
       // Hard surfaces only: concrete 0, asphalt 4, bituminous 17, tarmac 18, brick 23.
       if (surface != 0 && surface != 4 && surface != 17 && surface != 18 && surface != 23) return;
-      Appendf(&text,
-              "RNW%d=[SRF={%s} rLat={%f} rLon={%f} PN={%d} PD={%d} SN={%d} SD={%d} LEN={%f} "
-              "WID={%f} HDG={%f} PF={%d} LF={%d}] ",
-              ++runways, "HRD", Latitude(U32At(sub, 24)), Longitude(U32At(sub, 20)),
-              U8At(sub, 8), U8At(sub, 9), U8At(sub, 10), U8At(sub, 11),
-              static_cast<double>(F32At(sub, 32)), static_cast<double>(F32At(sub, 36)),
-              static_cast<double>(F32At(sub, 40)), U8At(sub, 51), U8At(sub, 50));
+      Put(text, "RNW", Int{++runways}, "=[SRF={HRD} rLat={", Fixed{Latitude(U32At(sub, 24)), 6},
+          "} rLon={", Fixed{Longitude(U32At(sub, 20)), 6}, "} PN={", Int{U8At(sub, 8)},
+          "} PD={", Int{U8At(sub, 9)}, "} SN={", Int{U8At(sub, 10)}, "} SD={", Int{U8At(sub, 11)},
+          "} LEN={", Fixed{F32At(sub, 32), 6}, "} WID={", Fixed{F32At(sub, 36), 6},
+          "} HDG={", Fixed{F32At(sub, 40), 6}, "} PF={", Int{U8At(sub, 51)},
+          "} LF={", Int{U8At(sub, 50)}, "}] ");
     } else if (id == kSubCom && sub.size >= kComSize) {
-      Appendf(&text, "COM%d=[TYPE={%d} FREQ={%lu}] ", ++coms, U16At(sub, 6),
-              static_cast<unsigned long>(U32At(sub, 8)));
+      Put(text, "COM", Int{++coms}, "=[TYPE={", Int{U16At(sub, 6)}, "} FREQ={",
+          Unsigned{U32At(sub, 8), 1}, "}] ");
     }
   });
-  Appendf(&text, "RNWS=[%d] COMS=[%d]\n", runways, coms);
-  EmitRecord(out, kAirportFile, text);
+  Put(text, "RNWS=[", Int{runways}, "] COMS=[", Int{coms}, "]\n");
+  EmitRecord(out, kAirportFile, *text);
 }
 
-void WriteVor(ByteView rec, SceneryOutput* out) {
+void WriteVor(ByteView rec, std::string* text, SceneryOutput* out) {
   if (rec.size < kVorSize) return;
   uint8_t type = U8At(rec, 6);
   if (type == 4) return;  // an ILS, not a VOR
@@ -214,48 +226,50 @@ void WriteVor(ByteView rec, SceneryOutput* out) {
   DecodePackedIdent(U32At(rec, 32), ident);
   DecodeRegionOfWord(U32At(rec, 36), region);
   DecodeAirportOfWord(U32At(rec, 36), airport);
-  std::string text;
-  Appendf(&text, "Lon=[%f] Lat=[%f] FREQ=[%lu] TYPE=[%d] ICAO_ID=[%s] Alt=[%f] ",
-          Longitude(U32At(rec, 8)), Latitude(U32At(rec, 12)),
-          static_cast<unsigned long>(U32At(rec, 20)), type, ident, Altitude(U32At(rec, 16)));
-  Appendf(&text, "REG_ID=[%s] APT_ID=[%s] ", region, airport);
+  text->clear();
+  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
+      "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
+      "] Alt=[", Fixed{Altitude(U32At(rec, 16)), 6}, "] REG_ID=[", region, "] APT_ID=[", airport,
+      "] ");
   ForEachSubRecord(rec, kVorSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName) return;
-    Appendf(&text, "NAME=[%s] ",
-            SceneryName(ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}).c_str());
+    text->append("NAME=[");
+    AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
+    text->append("] ");
   });
-  Appendf(&text, "DME=[%s] MV=[%.2f]\n", (U8At(rec, 7) & 0x10) ? "YES" : "NO",
-          Variation(F32At(rec, 28)));
-  EmitRecord(out, kVorFile, text);
+  Put(text, "DME=[", (U8At(rec, 7) & 0x10) ? "YES" : "NO", "] MV=[",
+      Fixed{Variation(F32At(rec, 28)), 2}, "]\n");
+  EmitRecord(out, kVorFile, *text);
 }
 
-void WriteNdb(ByteView rec, SceneryOutput* out) {
+void WriteNdb(ByteView rec, std::string* text, SceneryOutput* out) {
   if (rec.size < kNdbSize) return;
   char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
   DecodePackedIdent(U32At(rec, 32), ident);
   DecodeRegionOfWord(U32At(rec, 36), region);
   DecodeAirportOfWord(U32At(rec, 36), airport);
-  std::string text;
-  Appendf(&text, "Lon=[%f] Lat=[%f] ICAO_ID=[%s] Type=[%d] REGION_ID=[%s] APT_ID=[%s] FREQ=[%.8lu] ",
-          Longitude(U32At(rec, 12)), Latitude(U32At(rec, 16)), ident, U16At(rec, 6), region,
-          airport, static_cast<unsigned long>(U32At(rec, 8)));
+  text->clear();
+  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 12)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 16)), 6},
+      "] ICAO_ID=[", ident, "] Type=[", Int{U16At(rec, 6)}, "] REGION_ID=[", region,
+      "] APT_ID=[", airport, "] FREQ=[", Unsigned{U32At(rec, 8), 8}, "] ");
   // One name per line: a second name sub-record would otherwise start a line of its own.
   bool named = false;
   ForEachSubRecord(rec, kNdbSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName || named) return;
     named = true;
-    Appendf(&text, "NAME=[%s]",
-            SceneryName(ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}).c_str());
+    text->append("NAME=[");
+    AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
+    text->push_back(']');
   });
-  text.push_back('\n');
-  EmitRecord(out, kNdbFile, text);
+  text->push_back('\n');
+  EmitRecord(out, kNdbFile, *text);
 }
 
 // Waypoints and markers whose ident is one character long or starts with "0" are not
 // navigation points the pilot can enter.
 bool UsableIdent(const char* ident) { return ident[0] != '0' && ident[1] != '\0'; }
 
-void WriteWaypoint(ByteView rec, SceneryOutput* out) {
+void WriteWaypoint(ByteView rec, std::string* text, SceneryOutput* out) {
   if (rec.size < kWaypointSize) return;
   char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
   DecodePackedIdent(U32At(rec, 20), ident);
@@ -263,29 +277,30 @@ void WriteWaypoint(ByteView rec, SceneryOutput* out) {
   DecodeRegionOfWord(U32At(rec, 24), region);
   DecodeAirportOfWord(U32At(rec, 24), airport);
   uint8_t type = U8At(rec, 6);
-  std::string text;
-  Appendf(&text, "Lon=[%f] Lat=[%f] ICAO_ID=[%s] REG_ID=[%s] APT_ID=[%s] TYPE=[%d] ROUTES=[%d]",
-          Longitude(U32At(rec, 8)), Latitude(U32At(rec, 12)), ident, region, airport, type,
-          U8At(rec, 7));
+  text->clear();
+  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
+      "] ICAO_ID=[", ident, "] REG_ID=[", region, "] APT_ID=[", airport, "] TYPE=[", Int{type},
+      "] ROUTES=[", Int{U8At(rec, 7)}, "]");
   if (type == 2) {
-    text.push_back('\n');
-    EmitRecord(out, kSupplementalFile, text);
+    text->push_back('\n');
+    EmitRecord(out, kSupplementalFile, *text);
   } else {
-    text += " SUB_TYPE=[WPT]\n";
-    EmitRecord(out, kIntersectionFile, text);
+    text->append(" SUB_TYPE=[WPT]\n");
+    EmitRecord(out, kIntersectionFile, *text);
   }
 }
 
-void WriteMarker(ByteView rec, SceneryOutput* out) {
+void WriteMarker(ByteView rec, std::string* text, SceneryOutput* out) {
   if (rec.size < kMarkerSize) return;
   char ident[kSceneryIdentCap], region[kSceneryIdentCap];
   DecodePackedIdent(U32At(rec, 20), ident);
   if (!UsableIdent(ident)) return;
   DecodePackedIdent(U16At(rec, 24), region);
-  std::string text;
-  Appendf(&text, "Lon=[%f] Lat=[%f] ICAO_ID=[%s] REGION_ID=[%s] TYPE=[%d] SUB_TYPE=[MRK]\n",
-          Longitude(U32At(rec, 8)), Latitude(U32At(rec, 12)), ident, region, U8At(rec, 7));
-  EmitRecord(out, kIntersectionFile, text);
+  text->clear();
+  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
+      "] ICAO_ID=[", ident, "] REGION_ID=[", region, "] TYPE=[", Int{U8At(rec, 7)},
+      "] SUB_TYPE=[MRK]\n");
+  EmitRecord(out, kIntersectionFile, *text);
 }
 
 }  // namespace
@@ -296,6 +311,8 @@ void ReadSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
 
   NameList names;
   bool have_names = FindNameList(file, &names);
+  std::string text;  // one record's text at a time
+  text.reserve(4096);
 
   WalkBudget budget{file.size / kSubsectionEntrySize + 1, file.size};
   ForEachSection(file, [&](uint32_t type, ByteView entry) {
@@ -305,11 +322,11 @@ void ReadSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
     ForEachSubsection(file, entry, &budget, [&](ByteView sub) {
       ForEachRecord(sub, [&](ByteView rec) {
         switch (type) {
-          case kSectionWaypoints: WriteWaypoint(rec, out); break;
-          case kSectionAirports: WriteAirport(rec, have_names ? &names : nullptr, out); break;
-          case kSectionVors: WriteVor(rec, out); break;
-          case kSectionNdbs: WriteNdb(rec, out); break;
-          case kSectionMarkers: WriteMarker(rec, out); break;
+          case kSectionWaypoints: WriteWaypoint(rec, &text, out); break;
+          case kSectionAirports: WriteAirport(rec, have_names ? &names : nullptr, &text, out); break;
+          case kSectionVors: WriteVor(rec, &text, out); break;
+          case kSectionNdbs: WriteNdb(rec, &text, out); break;
+          case kSectionMarkers: WriteMarker(rec, &text, out); break;
         }
       });
     });

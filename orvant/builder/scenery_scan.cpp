@@ -8,6 +8,7 @@
 
 #include "builder/build_progress.h"
 #include "builder/cabinet_walk.h"
+#include "builder/record_text.h"
 #include "builder/scenery_cfg.h"
 #include "builder/scenery_file.h"
 #include "builder/scenery_output.h"
@@ -18,21 +19,20 @@
 namespace {
 
 constexpr const char* kNewSuffix = ".NEW";  // the files being written until they are complete
-constexpr size_t kWriteBuffer = 1 << 18;
 
 // Opening order of the five files: NDB, intersection, supplemental, VOR, airport.
 constexpr DatabaseFile kOpenOrder[kDatabaseFileCount] = {
     kNdbFile, kIntersectionFile, kSupplementalFile, kVorFile, kAirportFile};
 
 struct BuildFiles {
-  FILE* file[kDatabaseFileCount] = {};
+  FileText text[kDatabaseFileCount];
   char temp[kDatabaseFileCount][plat::kMaxPath + 8] = {};
 };
 
 void CloseAll(BuildFiles* b) {
-  for (FILE*& f : b->file) {
-    if (f != nullptr) std::fclose(f);
-    f = nullptr;
+  for (FileText& t : b->text) {
+    if (t.file != nullptr) std::fclose(t.file);
+    t.file = nullptr;
   }
 }
 
@@ -46,9 +46,12 @@ bool OpenAll(const DatabasePaths& paths, BuildFiles* b) {
   for (DatabaseFile k : kOpenOrder) {
     if (paths.files[k][0] == '\0') return false;
     std::snprintf(b->temp[k], sizeof b->temp[k], "%s%s", paths.files[k], kNewSuffix);
-    b->file[k] = plat::OpenFile(b->temp[k], "wb");
-    if (b->file[k] == nullptr) return false;
-    std::setvbuf(b->file[k], nullptr, _IOFBF, kWriteBuffer);
+    FileText& t = b->text[k];
+    t.file = plat::OpenFile(b->temp[k], "wb");
+    if (t.file == nullptr) return false;
+    // The text is handed over in pieces of a megabyte or more: no second buffer in between.
+    std::setvbuf(t.file, nullptr, _IONBF, 0);
+    t.pending.reserve(kFileTextChunk + 64 * 1024);
   }
   return true;
 }
@@ -100,13 +103,16 @@ void BuildDiscArea(const char* root, const char* remote, SceneryOutput* out) {
   WalkSceneryCabinet(cabinet.c_str(), root, out);
 }
 
+// Each file's record-count trailer ("%.8X" CR LF) after its last record; then closed.
 bool FinishFiles(BuildFiles* b, const SceneryOutput& out) {
   bool ok = true;
   for (DatabaseFile k : {kNdbFile, kIntersectionFile, kSupplementalFile, kVorFile, kAirportFile}) {
-    std::fprintf(b->file[k], "%.8X\r\n", static_cast<unsigned>(out.counts[k]));
-    if (std::ferror(b->file[k])) ok = false;
-    if (std::fclose(b->file[k]) != 0) ok = false;
-    b->file[k] = nullptr;
+    FileText& t = b->text[k];
+    AppendHex8(&t.pending, out.counts[k]);
+    t.pending.append("\r\n");
+    if (!FlushFileText(&t) || std::ferror(t.file)) ok = false;
+    if (std::fclose(t.file) != 0) ok = false;
+    t.file = nullptr;
   }
   return ok;
 }
@@ -130,7 +136,7 @@ bool BuildDatabase(const char* root) {
   int total = CountListedAreas(cfg.c_str());
 
   SceneryOutput out{};
-  for (int k = 0; k < kDatabaseFileCount; ++k) out.files[k] = FileSink(files.file[k]);
+  for (int k = 0; k < kDatabaseFileCount; ++k) out.files[k] = FileSink(&files.text[k]);
   int progress = 0;
   std::vector<uint8_t> buffer;
   SceneryArea area;

@@ -1,0 +1,167 @@
+// The database lines' numbers are written without printf; they must still be printf's exact
+// characters. Each case compares with snprintf of the same value: chosen edge values, values that
+// lie exactly half-way between two printed decimals, every kind of value the readers convert
+// (positions, altitudes and single-precision lengths, headings and variations) over sampled raw
+// file words, and random bit patterns of both float widths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "builder/record_text.h"
+
+namespace {
+
+std::string Printf(const char* fmt, double v) {
+  char buf[400];
+  int n = std::snprintf(buf, sizeof buf, fmt, v);
+  return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+std::string Fast(double v, int decimals) {
+  std::string s;
+  AppendPiece(&s, Fixed{v, decimals});
+  return s;
+}
+
+// Compares both conversions the readers use ("%f" and "%.2f"), and a few other precisions.
+void ExpectSameAsPrintf(double v) {
+  static const int kDecimals[] = {6, 2, 0, 1, 3, 9, 17};
+  for (int d : kDecimals) {
+    char fmt[8];
+    std::snprintf(fmt, sizeof fmt, "%%.%df", d);
+    ASSERT_EQ(Fast(v, d), Printf(fmt, v)) << "value " << std::hexfloat << v << " decimals " << d;
+  }
+}
+
+double FromBits(uint64_t bits) {
+  double v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+float FromBits32(uint32_t bits) {
+  float v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+
+TEST(RecordText, FixedEdgeValuesAsPrintf) {
+  const double kCases[] = {
+      0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.0078125,  // 2^-7: a tie at 6 places
+      0.00390625, 1e-7, -1e-7, 4.9e-324, 2.2250738585072014e-308, 0.1, 0.2, 0.3, 999999.9999995,
+      0.0000005, 0.0000015, 0.0000025, -0.0000005, 9.9999995, 99.995, 99.985, 179.9999995,
+      -180.0, 180.0, 90.0, -90.0, 123456.1234565, 4503599627370495.5, 4503599627370496.0,
+      9007199254740993.0, 1e15, 1e16, 1e22, 1e300, std::numeric_limits<double>::max(),
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+      3.4028234663852886e38, 1.1754943508222875e-38};
+  for (double v : kCases) ExpectSameAsPrintf(v);
+}
+
+// Every value m / 2^k that sits exactly half-way at 6 and 2 decimals, with either parity of
+// the digit before it, rounds as printf does (to the even digit).
+TEST(RecordText, FixedTiesRoundToEvenAsPrintf) {
+  for (int k = 1; k <= 30; ++k) {
+    for (uint64_t m = 1; m < 400; m += 2) {
+      double v = std::ldexp(static_cast<double>(m), -k);
+      ExpectSameAsPrintf(v);
+      ExpectSameAsPrintf(-v);
+      ExpectSameAsPrintf(v + 1000.0);
+    }
+  }
+}
+
+// The readers' own conversions of raw file words, over the whole range of each word.
+TEST(RecordText, FixedReaderValuesAsPrintf) {
+  std::mt19937_64 random(20240601);
+  for (int i = 0; i < 200000; ++i) {
+    uint32_t w = static_cast<uint32_t>(random());
+    if (i < 64) w = i < 32 ? (1u << i) : ~0u - static_cast<uint32_t>(i - 32);
+    double lon = w * (360.0 / 805306368.0) - 180.0;
+    double lat = 90.0 - w * (180.0 / 536870912.0);
+    double alt = w * 0.001;
+    ASSERT_EQ(Fast(lon, 6), Printf("%f", lon)) << w;
+    ASSERT_EQ(Fast(lat, 6), Printf("%f", lat)) << w;
+    ASSERT_EQ(Fast(alt, 6), Printf("%f", alt)) << w;
+    // Old-format positions: 24-bit steps.
+    int32_t s24 = static_cast<int32_t>(w & 0xFFFFFF) - 0x800000;
+    double old_lat = s24 * (180.0 / 10001750.0);
+    double old_lon = s24 * (360.0 / 16777216.0);
+    ASSERT_EQ(Fast(old_lat, 6), Printf("%f", old_lat)) << w;
+    ASSERT_EQ(Fast(old_lon, 6), Printf("%f", old_lon)) << w;
+  }
+}
+
+// Single-precision lengths, widths, headings and variations: any bit pattern, as "%f" and as
+// the variation's "%.2f" of -m and 360 - m.
+TEST(RecordText, FixedFromAnyFloatAsPrintf) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 300000; ++i) {
+    float f = FromBits32(static_cast<uint32_t>(random()));
+    double v = f;
+    ASSERT_EQ(Fast(v, 6), Printf("%f", v)) << std::hexfloat << v;
+    double west = -v, east = 360.0 - f;
+    ASSERT_EQ(Fast(west, 2), Printf("%.2f", west)) << std::hexfloat << west;
+    ASSERT_EQ(Fast(east, 2), Printf("%.2f", east)) << std::hexfloat << east;
+  }
+  // Plausible magnitudes, densely.
+  for (int i = 0; i < 100000; ++i) {
+    float f = static_cast<float>(random() % 4000000) / 1000.0f;
+    ASSERT_EQ(Fast(f, 6), Printf("%f", f)) << std::hexfloat << f;
+    ASSERT_EQ(Fast(f, 2), Printf("%.2f", f)) << std::hexfloat << f;
+  }
+}
+
+TEST(RecordText, FixedFromAnyDoubleAsPrintf) {
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 20000; ++i) ExpectSameAsPrintf(FromBits(random()));
+  // Magnitudes around the fast conversion's limits (2^-8 .. 2^54).
+  for (int i = 0; i < 100000; ++i) {
+    uint64_t bits = random();
+    uint64_t exponent = 1023 - 8 + bits % 62;
+    double v = FromBits((bits & 0x800FFFFFFFFFFFFFull) | (exponent << 52));
+    ASSERT_EQ(Fast(v, 6), Printf("%f", v)) << std::hexfloat << v;
+    ASSERT_EQ(Fast(v, 2), Printf("%.2f", v)) << std::hexfloat << v;
+  }
+}
+
+TEST(RecordText, IntegersAsPrintf) {
+  const uint32_t kUnsigned[] = {0, 1, 9, 10, 99, 100, 12345678, 99999999, 100000000, 368000,
+                                113500000, 4294967295u};
+  for (uint32_t v : kUnsigned) {
+    char expected[40];
+    std::string s;
+    AppendPiece(&s, Unsigned{v, 1});
+    std::snprintf(expected, sizeof expected, "%lu", static_cast<unsigned long>(v));
+    EXPECT_EQ(s, expected);
+    s.clear();
+    AppendPiece(&s, Unsigned{v, 8});
+    std::snprintf(expected, sizeof expected, "%.8lu", static_cast<unsigned long>(v));
+    EXPECT_EQ(s, expected);
+    s.clear();
+    AppendHex8(&s, v);
+    std::snprintf(expected, sizeof expected, "%.8X", v);
+    EXPECT_EQ(s, expected);
+  }
+  const int kSigned[] = {0, 1, -1, 7, 255, 65535, -65535, 2147483647, -2147483647 - 1};
+  for (int v : kSigned) {
+    char expected[40];
+    std::string s;
+    AppendPiece(&s, Int{v});
+    std::snprintf(expected, sizeof expected, "%d", v);
+    EXPECT_EQ(s, expected);
+  }
+}
+
+TEST(RecordText, PutJoinsPieces) {
+  std::string s = "x";
+  Put(&s, "Lon=[", Fixed{-37.25, 6}, "] RNW", Int{2}, " FREQ=[", Unsigned{368000, 8}, "]");
+  EXPECT_EQ(s, "xLon=[-37.250000] RNW2 FREQ=[00368000]");
+}
+
+}  // namespace
