@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // A run of bytes that the reader does not own.
 struct ByteView {
@@ -27,7 +28,27 @@ bool ClippedView(ByteView v, uint64_t offset, uint64_t count, ByteView* out);
 
 // Values at an offset; 0 when the value does not lie wholly inside the view. Callers that need
 // to tell a missing value from a zero check InView first (usually once for a whole record).
-uint8_t U8At(ByteView v, uint64_t offset);
-uint16_t U16At(ByteView v, uint64_t offset);
-uint32_t U32At(ByteView v, uint64_t offset);
-float F32At(ByteView v, uint64_t offset);
+// Inline: the record readers take a dozen of them per record.
+inline uint8_t U8At(ByteView v, uint64_t offset) {
+  return InView(v, offset, 1) ? v.data[offset] : 0;
+}
+
+inline uint16_t U16At(ByteView v, uint64_t offset) {
+  if (!InView(v, offset, 2)) return 0;
+  const uint8_t* p = v.data + offset;
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+inline uint32_t U32At(ByteView v, uint64_t offset) {
+  if (!InView(v, offset, 4)) return 0;
+  const uint8_t* p = v.data + offset;
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+inline float F32At(ByteView v, uint64_t offset) {
+  uint32_t bits = U32At(v, offset);
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}

@@ -1,6 +1,7 @@
 // Old-format scenery files: the VOR facilities reached through the frequency table.
 #include "builder/old_scenery_reader.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,30 +26,33 @@ int32_t Signed24(uint32_t low16, uint32_t high8) {
 
 // Appends a blank-padded text field with its surrounding blanks removed (bytes cleaned as any
 // name, so a control character counts as a blank); "0" when nothing is left.
-void AppendPaddedText(std::string* out, ByteView field) {
-  size_t at = out->size();
+void AppendPaddedText(RecordText* out, ByteView field) {
+  size_t at = out->size;
   AppendSceneryName(out, field);
-  size_t first = out->find_first_not_of(' ', at);
-  if (first == std::string::npos) {
-    out->resize(at);
-    out->push_back('0');
+  char* text = out->bytes.get();
+  size_t first = at, end = out->size;
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  if (first == end) {
+    out->size = at;
+    Put(out, "0");
     return;
   }
-  out->resize(out->find_last_not_of(' ') + 1);
-  out->erase(at, first - at);
+  std::memmove(text + at, text + first, end - first);
+  out->size = at + (end - first);
 }
 
-void WriteFacility(ByteView rec, uint32_t frequency, std::string* text, SceneryOutput* out) {
+void WriteFacility(ByteView rec, uint32_t frequency, RecordText* text, SceneryOutput* out) {
   if (U8At(rec, 0) != kFacilityVor) return;
   uint8_t cls = U8At(rec, 1);
   int type = cls < 33 ? 1 : cls < 55 ? 2 : 3;
   double lat = Signed24(U16At(rec, 5), U8At(rec, 7)) * (180.0 / 10001750.0);
   double lon = Signed24(U16At(rec, 8), U8At(rec, 10)) * (360.0 / 16777216.0);
-  text->clear();
+  text->size = 0;
   Put(text, "Lon=[", Fixed{lon, 6}, "] Lat=[", Fixed{lat, 6}, "] FREQ=[", Unsigned{frequency, 1},
       "] TYPE=[", Int{type}, "] ICAO_ID=[");
   AppendPaddedText(text, ByteView{rec.data + 15, 5});
-  text->append("] REG_ID=[0] APT_ID=[0] NAME=[");
+  Put(text, "] REG_ID=[0] APT_ID=[0] NAME=[");
   AppendPaddedText(text, ByteView{rec.data + 20, 24});
   Put(text, "] DME=[", (U8At(rec, 4) & 1) ? "YES" : "NO", "]\n");
   EmitRecord(out, kVorFile, *text);
@@ -64,7 +68,7 @@ void ReadOldSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
   uint32_t hi = U16At(file, 24);
   // Each list entry of the file is walked at most once, whatever the lists point at.
   std::vector<bool> walked;
-  std::string text;  // one record's text at a time
+  RecordText text;  // one record's text at a time
   for (uint32_t k = lo; k <= hi; ++k) {
     ByteView slot;
     if (!SubView(file, base + uint64_t{kTableEntrySize} * (k - lo), kTableEntrySize, &slot)) break;

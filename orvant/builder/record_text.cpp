@@ -2,17 +2,84 @@
 #include "builder/record_text.h"
 
 #include <charconv>
-#include <cstring>
 
 namespace {
 
-// Digits of an unsigned value, written backwards from end; answers the first digit.
-char* DigitsBackwards(uint64_t value, char* end) {
-  do {
+constexpr uint64_t kPow10[20] = {1ull,
+                                 10ull,
+                                 100ull,
+                                 1000ull,
+                                 10000ull,
+                                 100000ull,
+                                 1000000ull,
+                                 10000000ull,
+                                 100000000ull,
+                                 1000000000ull,
+                                 10000000000ull,
+                                 100000000000ull,
+                                 1000000000000ull,
+                                 10000000000000ull,
+                                 100000000000000ull,
+                                 1000000000000000ull,
+                                 10000000000000000ull,
+                                 100000000000000000ull,
+                                 1000000000000000000ull,
+                                 10000000000000000000ull};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Exactly count digits of value (below 10^count), written backwards from end, two at a time.
+// Values that fit 32 bits are divided in 32 bits (a 64-bit division is a library call on 32-bit
+// targets).
+inline void DigitsBackwards(uint64_t value, int count, char* end) {
+  for (; value > 0xFFFFFFFFu && count > 0; --count) {
     *--end = static_cast<char>('0' + value % 10);
     value /= 10;
-  } while (value != 0);
-  return end;
+  }
+  uint32_t small = static_cast<uint32_t>(value);
+  for (; count >= 2; count -= 2) {
+    uint32_t pair = small % 100;
+    small /= 100;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * pair, 2);
+  }
+  if (count > 0) *--end = static_cast<char>('0' + small % 10);
+}
+
+// Two digits of pair (below 100) at p.
+inline void WritePair(uint32_t pair, char* p) { std::memcpy(p, kDigitPairs + 2 * pair, 2); }
+
+// The digits of value (below 1000) at p; answers their end.
+inline char* WriteSmall(uint32_t value, char* p) {
+  if (value < 10) {
+    *p = static_cast<char>('0' + value);
+    return p + 1;
+  }
+  if (value < 100) {
+    WritePair(value, p);
+    return p + 2;
+  }
+  *p = static_cast<char>('0' + value / 100);
+  WritePair(value % 100, p + 1);
+  return p + 3;
+}
+
+// The number of decimal digits of value (1 for 0).
+inline int DigitCount32(uint32_t value) {
+  if (value < 100) return value < 10 ? 1 : 2;
+  if (value < 10000) return value < 1000 ? 3 : 4;
+  if (value < 1000000) return value < 100000 ? 5 : 6;
+  if (value < 100000000) return value < 10000000 ? 7 : 8;
+  return value < 1000000000 ? 9 : 10;
+}
+
+int DigitCount(uint64_t value) {
+  int n = 1;
+  while (n < 20 && value >= kPow10[n]) ++n;
+  return n;
 }
 
 // The general conversion: every finite and non-finite value, correctly rounded.
@@ -33,13 +100,11 @@ size_t FormatFixed(double value, int decimals, char* buf) {
   const uint32_t exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
   uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
 
-  // The value is mantissa / 2^shift. Only magnitudes from 2^-7 to below 2^52 with at most 60
-  // binary places are converted here: then every step below stays within 64 bits.
+  // The value is mantissa / 2^shift. Only magnitudes below 2^52 with at most 60 binary places
+  // are converted here (then every step below stays within 64 bits); the rest by to_chars.
   uint64_t whole = 0, fraction = 0;
   int shift = 0;
-  if (exponent == 0 && mantissa == 0) {
-    // zero (either sign): whole and fraction stay 0
-  } else {
+  if (exponent != 0 || mantissa != 0) {  // not a zero of either sign
     if (exponent == 0 || exponent == 0x7FF) return FixedByCharconv(value, decimals, buf);
     mantissa |= uint64_t{1} << 52;
     shift = 1075 - static_cast<int>(exponent);
@@ -52,23 +117,29 @@ size_t FormatFixed(double value, int decimals, char* buf) {
     whole = mantissa >> shift;
     fraction = mantissa & ((uint64_t{1} << shift) - 1);
   }
+  const uint64_t mask = (uint64_t{1} << shift) - 1;
 
-  char digits[17];
-  for (int i = 0; i < decimals; ++i) {
-    fraction *= 10;  // below 2^shift * 10 <= 2^64
-    digits[i] = static_cast<char>('0' + (fraction >> shift));
-    fraction &= (uint64_t{1} << shift) - 1;
+  // The decimals as one number below 10^decimals, and what is left below the last of them.
+  uint64_t scaled = 0, rest = 0;
+  if (kPow10[decimals] <= (~uint64_t{0} >> shift)) {
+    const uint64_t product = fraction * kPow10[decimals];  // below 2^64
+    scaled = product >> shift;
+    rest = product & mask;
+  } else {  // one decimal at a time: fraction * 10 stays below 2^64
+    for (int i = 0; i < decimals; ++i) {
+      fraction *= 10;
+      scaled = scaled * 10 + (fraction >> shift);
+      fraction &= mask;
+    }
+    rest = fraction;
   }
-  // Round the rest: above a half up, below down, exactly a half to the even last digit.
+  // Round: above a half up, below down, exactly a half to the even last digit.
   if (shift > 0) {
     const uint64_t half = uint64_t{1} << (shift - 1);
-    const int last = decimals > 0 ? digits[decimals - 1] - '0' : static_cast<int>(whole % 10);
-    if (fraction > half || (fraction == half && (last & 1) != 0)) {
-      int i = decimals - 1;
-      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-      if (i >= 0) {
-        ++digits[i];
-      } else {
+    const uint64_t last = decimals > 0 ? scaled : whole;
+    if (rest > half || (rest == half && (last & 1) != 0)) {
+      if (decimals == 0 || ++scaled == kPow10[decimals]) {
+        scaled = 0;
         ++whole;
       }
     }
@@ -76,58 +147,54 @@ size_t FormatFixed(double value, int decimals, char* buf) {
 
   char* p = buf;
   if (negative) *p++ = '-';
-  char whole_text[24];
-  char* end = whole_text + sizeof whole_text;
-  char* first = DigitsBackwards(whole, end);
-  std::memcpy(p, first, static_cast<size_t>(end - first));
-  p += end - first;
+  if (whole < 1000) {  // every position, heading and variation, most altitudes and lengths
+    p = WriteSmall(static_cast<uint32_t>(whole), p);
+  } else {
+    const int whole_digits = whole <= 0xFFFFFFFFu ? DigitCount32(static_cast<uint32_t>(whole))
+                                                  : DigitCount(whole);
+    p += whole_digits;
+    DigitsBackwards(whole, whole_digits, p);
+  }
   if (decimals > 0) {
     *p++ = '.';
-    std::memcpy(p, digits, static_cast<size_t>(decimals));
-    p += decimals;
+    if (decimals == 6) {  // "%f": three pairs
+      const uint32_t six = static_cast<uint32_t>(scaled);
+      const uint32_t low = six % 10000;
+      WritePair(six / 10000, p);
+      WritePair(low / 100, p + 2);
+      WritePair(low % 100, p + 4);
+      p += 6;
+    } else if (decimals == 2) {  // "%.2f"
+      WritePair(static_cast<uint32_t>(scaled), p);
+      p += 2;
+    } else {
+      p += decimals;
+      DigitsBackwards(scaled, decimals, p);
+    }
   }
   return static_cast<size_t>(p - buf);
 }
 
 size_t FormatUnsigned(uint32_t value, int min_digits, char* buf) {
-  char text[12];
-  char* end = text + sizeof text;
-  char* first = DigitsBackwards(value, end);
-  size_t n = static_cast<size_t>(end - first);
-  size_t pad = min_digits > 0 && static_cast<size_t>(min_digits) > n ? min_digits - n : 0;
-  std::memset(buf, '0', pad);
-  std::memcpy(buf + pad, first, n);
-  return pad + n;
+  int n = DigitCount32(value);
+  if (n < min_digits) n = min_digits;
+  DigitsBackwards(value, n, buf + n);  // leading zeros up to min_digits
+  return static_cast<size_t>(n);
 }
 
-void AppendPiece(std::string* out, Fixed piece) {
-  char buf[kFixedTextCap];
-  out->append(buf, FormatFixed(piece.value, piece.decimals, buf));
-}
-
-void AppendPiece(std::string* out, Int piece) {
-  char buf[12];
-  char* end = buf + sizeof buf;
+char* WritePiece(char* p, Int piece) {
   // The magnitude as unsigned, so that INT_MIN has one too.
   uint32_t magnitude = piece.value < 0 ? 0u - static_cast<uint32_t>(piece.value)
                                        : static_cast<uint32_t>(piece.value);
-  char* first = DigitsBackwards(magnitude, end);
-  if (piece.value < 0) *--first = '-';
-  out->append(first, static_cast<size_t>(end - first));
+  if (piece.value < 0) *p++ = '-';
+  if (magnitude < 1000) return WriteSmall(magnitude, p);
+  return p + FormatUnsigned(magnitude, 1, p);
 }
 
-void AppendPiece(std::string* out, Unsigned piece) {
-  char buf[40];
-  int min_digits = piece.min_digits < 1 ? 1 : piece.min_digits > 32 ? 32 : piece.min_digits;
-  out->append(buf, FormatUnsigned(piece.value, min_digits, buf));
-}
-
-void AppendHex8(std::string* out, uint32_t value) {
+void FormatHex8(uint32_t value, char* buf) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  char text[8];
   for (int i = 7; i >= 0; --i) {
-    text[i] = kHex[value & 0xF];
+    buf[i] = kHex[value & 0xF];
     value >>= 4;
   }
-  out->append(text, sizeof text);
 }

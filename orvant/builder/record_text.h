@@ -6,15 +6,17 @@
 // altitudes, lengths, headings, variations) are written by a short integer-only conversion; the
 // rest (very large or very small magnitudes, infinities, NaNs) by std::to_chars.
 //
-// A record is written with Put(text, piece, piece, ...): a piece is a text (std::string_view),
-// Fixed{value, decimals}, Int{value} or Unsigned{value, min_digits}.
+// A record is written into a RecordText with Put(text, piece, piece, ...): a piece is a text
+// (std::string_view or a NUL-terminated string), Fixed{value, decimals}, Int{value} or
+// Unsigned{value, min_digits}.
 //
 // Pure functions; any thread.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 // Room FormatFixed needs: the longest "%.17f" of a double (309 integer digits, a sign, the
@@ -26,8 +28,29 @@ inline constexpr size_t kFixedTextCap = 340;
 size_t FormatFixed(double value, int decimals, char* buf);
 
 // "%.<min_digits>u" of value ("%u" for 1, "%.8lu" for 8) into buf (at least 11 bytes, or
-// min_digits when larger); answers the length. min_digits: 1..32.
+// min_digits when larger); answers the length. min_digits: up to 32 (below 1 counts as 1).
 size_t FormatUnsigned(uint32_t value, int min_digits, char* buf);
+
+// One record's text being written: a growable run of bytes whose room is kept from record to
+// record, so that writing a record allocates nothing once the longest one has been met.
+struct RecordText {
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;  // bytes written
+  size_t cap = 0;   // room in bytes
+};
+
+// Makes room for n more bytes after the text; answers where they go (size is not changed).
+inline char* RecordRoom(RecordText* text, size_t n) {
+  if (text->cap - text->size < n) {
+    size_t cap = text->cap < 256 ? 256 : text->cap;
+    while (cap - text->size < n) cap *= 2;
+    std::unique_ptr<char[]> bytes(new char[cap]);
+    if (text->size > 0) std::memcpy(bytes.get(), text->bytes.get(), text->size);
+    text->bytes = std::move(bytes);
+    text->cap = cap;
+  }
+  return text->bytes.get() + text->size;
+}
 
 // Pieces of a record's text.
 struct Fixed {  // "%.<decimals>f"
@@ -42,15 +65,45 @@ struct Unsigned {  // "%.<min_digits>u"
   int min_digits;
 };
 
-void AppendPiece(std::string* out, Fixed piece);
-void AppendPiece(std::string* out, Int piece);
-void AppendPiece(std::string* out, Unsigned piece);
-inline void AppendPiece(std::string* out, std::string_view piece) { out->append(piece); }
-
-template <typename... Pieces>
-void Put(std::string* out, const Pieces&... pieces) {
-  (AppendPiece(out, pieces), ...);
+// The most bytes a piece can take, and the writing of it at p (answering the end).
+inline size_t PieceBound(std::string_view piece) { return piece.size(); }
+inline size_t PieceBound(Fixed) { return kFixedTextCap; }
+inline size_t PieceBound(Int) { return 11; }
+inline size_t PieceBound(Unsigned piece) {
+  return piece.min_digits > 10 ? static_cast<size_t>(piece.min_digits) : 10;
 }
 
-// "%.8X" of value (the record-count trailer of a database file).
-void AppendHex8(std::string* out, uint32_t value);
+inline char* WritePiece(char* p, std::string_view piece) {
+  std::memcpy(p, piece.data(), piece.size());
+  return p + piece.size();
+}
+inline char* WritePiece(char* p, Fixed piece) {
+  return p + FormatFixed(piece.value, piece.decimals, p);
+}
+char* WritePiece(char* p, Int piece);
+inline char* WritePiece(char* p, Unsigned piece) {
+  return p + FormatUnsigned(piece.value, piece.min_digits > 32 ? 32 : piece.min_digits, p);
+}
+
+// Texts are taken as std::string_view; the other pieces as they are.
+inline std::string_view AsPiece(const char* text) { return std::string_view(text); }
+inline std::string_view AsPiece(std::string_view text) { return text; }
+inline Fixed AsPiece(Fixed piece) { return piece; }
+inline Int AsPiece(Int piece) { return piece; }
+inline Unsigned AsPiece(Unsigned piece) { return piece; }
+
+template <typename... Pieces>
+void PutPieces(RecordText* text, const Pieces&... pieces) {
+  char* p = RecordRoom(text, (PieceBound(pieces) + ... + 0));
+  ((p = WritePiece(p, pieces)), ...);
+  text->size = static_cast<size_t>(p - text->bytes.get());
+}
+
+// Appends the pieces to the text, in order.
+template <typename... Pieces>
+void Put(RecordText* text, const Pieces&... pieces) {
+  PutPieces(text, AsPiece(pieces)...);
+}
+
+// "%.8X" of value (the record-count trailer of a database file) into buf (8 bytes).
+void FormatHex8(uint32_t value, char* buf);

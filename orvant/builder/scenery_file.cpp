@@ -9,16 +9,39 @@
 
 namespace {
 
-// The rest of the open file after its first two bytes, appended to buffer (which holds them).
-bool ReadRest(FILE* f, std::vector<uint8_t>* buffer) {
-  if (std::fseek(f, 0, SEEK_END) != 0) return false;
+// The first read of a file: small files (nearly all scenery files) come in whole with it, and a
+// large file of another format costs no more than this.
+constexpr size_t kFirstRead = 64 * 1024;
+
+int FormatOf(const uint8_t* bytes, bool old_too) {
+  uint16_t first = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+  if (first == kSceneryFileMagic) return kSceneryCurrent;
+  if (old_too && (first == 3 || first == 4)) return kSceneryOld;
+  return kSceneryOther;
+}
+
+// Reads the open file into buffer as far as its format says (see the header); answers the
+// format and the bytes read. buffer only grows: its bytes past the file's are left as they were,
+// so that reading does not first clear the room. A file that shrinks meanwhile is read as far as
+// it goes.
+int ReadByFormat(FILE* f, bool old_too, std::vector<uint8_t>* buffer, size_t* size) {
+  *size = 0;
+  if (std::fseek(f, 0, SEEK_END) != 0) return kSceneryOther;
   long end = std::ftell(f);
-  if (end < 2 || std::fseek(f, 2, SEEK_SET) != 0) return false;
-  size_t size = static_cast<size_t>(end);
-  buffer->resize(size);
-  size_t got = std::fread(buffer->data() + 2, 1, size - 2, f);
-  buffer->resize(2 + got);  // a file that shrank meanwhile is read as far as it goes
-  return true;
+  if (end < 2 || std::fseek(f, 0, SEEK_SET) != 0) return kSceneryOther;
+  size_t whole = static_cast<size_t>(end);
+  size_t first = whole < kFirstRead ? whole : kFirstRead;
+  if (buffer->size() < first) buffer->resize(first);
+  size_t got = std::fread(buffer->data(), 1, first, f);
+  if (got < 2) return kSceneryOther;
+  int format = FormatOf(buffer->data(), old_too);
+  if (format == kSceneryOther) return format;
+  if (got == first && whole > first) {
+    if (buffer->size() < whole) buffer->resize(whole);
+    got += std::fread(buffer->data() + first, 1, whole - first, f);
+  }
+  *size = got;
+  return format;
 }
 
 }  // namespace
@@ -27,22 +50,11 @@ int ReadSceneryFileByFormat(const char* path, bool old_too, SceneryOutput* out,
                             std::vector<uint8_t>* buffer) {
   FILE* f = plat::OpenFile(path, "rb");
   if (f == nullptr) return kSceneryOther;
-  uint8_t head[2];
-  int format = kSceneryOther;
-  if (std::fread(head, 1, 2, f) == 2) {
-    uint16_t first = static_cast<uint16_t>(head[0] | (head[1] << 8));
-    if (first == kSceneryFileMagic) {
-      format = kSceneryCurrent;
-    } else if (old_too && (first == 3 || first == 4)) {
-      format = kSceneryOld;
-    }
-  }
-  if (format != kSceneryOther) {
-    buffer->assign(head, head + 2);
-    if (!ReadRest(f, buffer)) format = kSceneryOther;
-  }
+  std::setvbuf(f, nullptr, _IONBF, 0);  // read straight into buffer, in as few pieces as can be
+  size_t size = 0;
+  int format = ReadByFormat(f, old_too, buffer, &size);
   std::fclose(f);
-  if (format == kSceneryCurrent) ReadSceneryFile(buffer->data(), buffer->size(), out);
-  if (format == kSceneryOld) ReadOldSceneryFile(buffer->data(), buffer->size(), out);
+  if (format == kSceneryCurrent) ReadSceneryFile(buffer->data(), size, out);
+  if (format == kSceneryOld) ReadOldSceneryFile(buffer->data(), size, out);
   return format;
 }

@@ -1,7 +1,8 @@
 // One scenery file met by the database build, read by what its first 16-bit value says.
 //
-// The file is opened once: its first two bytes (little-endian) are read, and only a file of an
-// accepted format is then read whole into the caller's buffer and handed to its record reader.
+// The file is opened once; its first 64 KB (a whole file, for nearly all scenery files) are read
+// into the caller's buffer in one piece, and its first 16-bit value (little-endian) says which
+// record reader, if any, it is handed to; only then is the rest of a larger file read.
 // Worker thread (the database build).
 #pragma once
 
@@ -18,6 +19,7 @@ enum SceneryFormat : int {
 
 // Reads the file at a Windows-form path into out and answers the format it was read as.
 // old_too: old-format files are read as well (cabinet files); else they are skipped.
-// buffer: scratch storage kept between calls so that a build does not allocate per file.
+// buffer: scratch storage kept between calls so that a build does not allocate per file; it
+// only grows, and only its first bytes (as many as the file has) are this file's.
 int ReadSceneryFileByFormat(const char* path, bool old_too, SceneryOutput* out,
                             std::vector<uint8_t>* buffer);

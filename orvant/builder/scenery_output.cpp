@@ -44,8 +44,8 @@ bool FlushFileText(FileText* file) {
   return !file->failed;
 }
 
-void EmitRecord(SceneryOutput* out, DatabaseFile file, const std::string& text) {
+void EmitRecord(SceneryOutput* out, DatabaseFile file, const RecordText& text) {
   LineSink& sink = out->files[file];
-  if (sink.write) sink.write(sink.ctx, text.data(), text.size());
+  if (sink.write && text.size > 0) sink.write(sink.ctx, text.bytes.get(), text.size);
   ++out->counts[file];
 }

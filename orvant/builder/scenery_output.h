@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "builder/record_text.h"
 #include "navdb/database_files.h"
 
 struct LineSink {
@@ -46,4 +47,4 @@ LineSink FileSink(FileText* file);
 bool FlushFileText(FileText* file);
 
 // Writes one record's text to a file's sink and counts it.
-void EmitRecord(SceneryOutput* out, DatabaseFile file, const std::string& text);
+void EmitRecord(SceneryOutput* out, DatabaseFile file, const RecordText& text);

@@ -83,7 +83,7 @@ int64_t FindIdentEntry(const NameList& list, uint32_t packed) {
   return static_cast<int64_t>(*at & 0xFFFFFFFFu);
 }
 
-void AppendNameAt(std::string* out, const NameList& list, const NameTable& table, uint32_t index) {
+void AppendNameAt(RecordText* out, const NameList& list, const NameTable& table, uint32_t index) {
   if (index >= table.count) return;
   uint64_t slot = table.offset + 4ull * index;
   if (!InView(list.record, slot, 4)) return;
@@ -178,23 +178,22 @@ bool FindNameList(ByteView file, NameList* list) {
   return true;
 }
 
-// Each writer below builds its record in text (cleared first, its room kept from record to
-// record) and hands it to its file's sink.
+// Each writer below builds its record in text (emptied first) and hands it to its file's sink.
 
-void WriteAirport(ByteView rec, const NameList* names, std::string* text, SceneryOutput* out) {
+void WriteAirport(ByteView rec, const NameList* names, RecordText* text, SceneryOutput* out) {
   if (rec.size < kAirportHeaderSize) return;
   uint32_t packed = U32At(rec, 40);
   char ident[kSceneryIdentCap];
   DecodePackedIdent(packed, ident);
   int64_t entry = names ? FindIdentEntry(*names, packed) : -1;
   uint64_t at = entry >= 0 ? names->idents_offset + uint64_t{kIdentEntrySize} * entry : 0;
-  text->clear();
+  text->size = 0;
   Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 12)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 16)), 6},
       "] Alt=[", Fixed{Altitude(U32At(rec, 20)), 6}, "] ICAO_ID=[", ident, "] NAME=[");
   if (entry >= 0) AppendNameAt(text, *names, names->airports, U16At(names->record, at + 6));
-  text->append("] CITY=[");
+  Put(text, "] CITY=[");
   if (entry >= 0) AppendNameAt(text, *names, names->cities, U16At(names->record, at + 4));
-  text->append("] COUNTRY=[");
+  Put(text, "] COUNTRY=[");
   if (entry >= 0) AppendNameAt(text, *names, names->countries, U8At(names->record, at + 1));
   Put(text, "] MV=[", Fixed{Variation(F32At(rec, 36)), 2}, "]\n");
   int runways = 0, coms = 0;
@@ -218,7 +217,7 @@ void WriteAirport(ByteView rec, const NameList* names, std::string* text, Scener
   EmitRecord(out, kAirportFile, *text);
 }
 
-void WriteVor(ByteView rec, std::string* text, SceneryOutput* out) {
+void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kVorSize) return;
   uint8_t type = U8At(rec, 6);
   if (type == 4) return;  // an ILS, not a VOR
@@ -226,29 +225,29 @@ void WriteVor(ByteView rec, std::string* text, SceneryOutput* out) {
   DecodePackedIdent(U32At(rec, 32), ident);
   DecodeRegionOfWord(U32At(rec, 36), region);
   DecodeAirportOfWord(U32At(rec, 36), airport);
-  text->clear();
+  text->size = 0;
   Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
       "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
       "] Alt=[", Fixed{Altitude(U32At(rec, 16)), 6}, "] REG_ID=[", region, "] APT_ID=[", airport,
       "] ");
   ForEachSubRecord(rec, kVorSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName) return;
-    text->append("NAME=[");
+    Put(text, "NAME=[");
     AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
-    text->append("] ");
+    Put(text, "] ");
   });
   Put(text, "DME=[", (U8At(rec, 7) & 0x10) ? "YES" : "NO", "] MV=[",
       Fixed{Variation(F32At(rec, 28)), 2}, "]\n");
   EmitRecord(out, kVorFile, *text);
 }
 
-void WriteNdb(ByteView rec, std::string* text, SceneryOutput* out) {
+void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kNdbSize) return;
   char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
   DecodePackedIdent(U32At(rec, 32), ident);
   DecodeRegionOfWord(U32At(rec, 36), region);
   DecodeAirportOfWord(U32At(rec, 36), airport);
-  text->clear();
+  text->size = 0;
   Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 12)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 16)), 6},
       "] ICAO_ID=[", ident, "] Type=[", Int{U16At(rec, 6)}, "] REGION_ID=[", region,
       "] APT_ID=[", airport, "] FREQ=[", Unsigned{U32At(rec, 8), 8}, "] ");
@@ -257,11 +256,11 @@ void WriteNdb(ByteView rec, std::string* text, SceneryOutput* out) {
   ForEachSubRecord(rec, kNdbSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName || named) return;
     named = true;
-    text->append("NAME=[");
+    Put(text, "NAME=[");
     AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
-    text->push_back(']');
+    Put(text, "]");
   });
-  text->push_back('\n');
+  Put(text, "\n");
   EmitRecord(out, kNdbFile, *text);
 }
 
@@ -269,7 +268,7 @@ void WriteNdb(ByteView rec, std::string* text, SceneryOutput* out) {
 // navigation points the pilot can enter.
 bool UsableIdent(const char* ident) { return ident[0] != '0' && ident[1] != '\0'; }
 
-void WriteWaypoint(ByteView rec, std::string* text, SceneryOutput* out) {
+void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kWaypointSize) return;
   char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
   DecodePackedIdent(U32At(rec, 20), ident);
@@ -277,26 +276,26 @@ void WriteWaypoint(ByteView rec, std::string* text, SceneryOutput* out) {
   DecodeRegionOfWord(U32At(rec, 24), region);
   DecodeAirportOfWord(U32At(rec, 24), airport);
   uint8_t type = U8At(rec, 6);
-  text->clear();
+  text->size = 0;
   Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
       "] ICAO_ID=[", ident, "] REG_ID=[", region, "] APT_ID=[", airport, "] TYPE=[", Int{type},
       "] ROUTES=[", Int{U8At(rec, 7)}, "]");
   if (type == 2) {
-    text->push_back('\n');
+    Put(text, "\n");
     EmitRecord(out, kSupplementalFile, *text);
   } else {
-    text->append(" SUB_TYPE=[WPT]\n");
+    Put(text, " SUB_TYPE=[WPT]\n");
     EmitRecord(out, kIntersectionFile, *text);
   }
 }
 
-void WriteMarker(ByteView rec, std::string* text, SceneryOutput* out) {
+void WriteMarker(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kMarkerSize) return;
   char ident[kSceneryIdentCap], region[kSceneryIdentCap];
   DecodePackedIdent(U32At(rec, 20), ident);
   if (!UsableIdent(ident)) return;
   DecodePackedIdent(U16At(rec, 24), region);
-  text->clear();
+  text->size = 0;
   Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
       "] ICAO_ID=[", ident, "] REGION_ID=[", region, "] TYPE=[", Int{U8At(rec, 7)},
       "] SUB_TYPE=[MRK]\n");
@@ -311,8 +310,7 @@ void ReadSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
 
   NameList names;
   bool have_names = FindNameList(file, &names);
-  std::string text;  // one record's text at a time
-  text.reserve(4096);
+  RecordText text;  // one record's text at a time
 
   WalkBudget budget{file.size / kSubsectionEntrySize + 1, file.size};
   ForEachSection(file, [&](uint32_t type, ByteView entry) {

@@ -108,8 +108,11 @@ bool FinishFiles(BuildFiles* b, const SceneryOutput& out) {
   bool ok = true;
   for (DatabaseFile k : {kNdbFile, kIntersectionFile, kSupplementalFile, kVorFile, kAirportFile}) {
     FileText& t = b->text[k];
-    AppendHex8(&t.pending, out.counts[k]);
-    t.pending.append("\r\n");
+    char trailer[10];
+    FormatHex8(out.counts[k], trailer);
+    trailer[8] = '\r';
+    trailer[9] = '\n';
+    t.pending.append(trailer, sizeof trailer);
     if (!FlushFileText(&t) || std::ferror(t.file)) ok = false;
     if (std::fclose(t.file) != 0) ok = false;
     t.file = nullptr;

@@ -1,11 +1,9 @@
 // Name cleaning for the scenery readers.
 #include "builder/scenery_text.h"
 
-void AppendSceneryName(std::string* out, ByteView bytes) {
+void AppendSceneryName(RecordText* out, ByteView bytes) {
   size_t n = bytes.size < kMaxSceneryName ? bytes.size : kMaxSceneryName;
-  size_t at = out->size();
-  out->resize(at + n);
-  char* name = out->data() + at;
+  char* name = RecordRoom(out, n);
   size_t i = 0;
   for (; i < n; ++i) {
     unsigned char c = bytes.data[i];
@@ -13,5 +11,5 @@ void AppendSceneryName(std::string* out, ByteView bytes) {
     if (c < 0x20 || c == 0x7F || c == ']' || c == '}') c = ' ';
     name[i] = static_cast<char>(c);
   }
-  out->resize(at + i);
+  out->size += i;
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 #include "builder/byte_reader.h"
+#include "builder/record_text.h"
 
 // Longest name text written into a database line; longer names are cut.
 inline constexpr size_t kMaxSceneryName = 259;
@@ -14,4 +14,4 @@ inline constexpr size_t kMaxSceneryName = 259;
 // most kMaxSceneryName of them. Bytes that would break the line notation — control characters
 // (a CR or LF would split the record) and the closing brackets "]" and "}" (they would end the
 // value early) — become blanks.
-void AppendSceneryName(std::string* out, ByteView bytes);
+void AppendSceneryName(RecordText* out, ByteView bytes);

@@ -22,10 +22,12 @@ std::string Printf(const char* fmt, double v) {
   return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
 }
 
+std::string Text(const RecordText& t) { return std::string(t.bytes.get(), t.size); }
+
 std::string Fast(double v, int decimals) {
-  std::string s;
-  AppendPiece(&s, Fixed{v, decimals});
-  return s;
+  RecordText t;
+  Put(&t, Fixed{v, decimals});
+  return Text(t);
 }
 
 // Compares both conversions the readers use ("%f" and "%.2f"), and a few other precisions.
@@ -135,33 +137,38 @@ TEST(RecordText, IntegersAsPrintf) {
                                 113500000, 4294967295u};
   for (uint32_t v : kUnsigned) {
     char expected[40];
-    std::string s;
-    AppendPiece(&s, Unsigned{v, 1});
-    std::snprintf(expected, sizeof expected, "%lu", static_cast<unsigned long>(v));
-    EXPECT_EQ(s, expected);
-    s.clear();
-    AppendPiece(&s, Unsigned{v, 8});
-    std::snprintf(expected, sizeof expected, "%.8lu", static_cast<unsigned long>(v));
-    EXPECT_EQ(s, expected);
-    s.clear();
-    AppendHex8(&s, v);
+    RecordText t;
+    Put(&t, Unsigned{v, 1}, "|", Unsigned{v, 8});
+    std::snprintf(expected, sizeof expected, "%lu|%.8lu", static_cast<unsigned long>(v),
+                  static_cast<unsigned long>(v));
+    EXPECT_EQ(Text(t), expected);
+    char hex[8];
+    FormatHex8(v, hex);
     std::snprintf(expected, sizeof expected, "%.8X", v);
-    EXPECT_EQ(s, expected);
+    EXPECT_EQ(std::string(hex, 8), expected);
   }
   const int kSigned[] = {0, 1, -1, 7, 255, 65535, -65535, 2147483647, -2147483647 - 1};
   for (int v : kSigned) {
     char expected[40];
-    std::string s;
-    AppendPiece(&s, Int{v});
+    RecordText t;
+    Put(&t, Int{v});
     std::snprintf(expected, sizeof expected, "%d", v);
-    EXPECT_EQ(s, expected);
+    EXPECT_EQ(Text(t), expected);
   }
 }
 
-TEST(RecordText, PutJoinsPieces) {
-  std::string s = "x";
-  Put(&s, "Lon=[", Fixed{-37.25, 6}, "] RNW", Int{2}, " FREQ=[", Unsigned{368000, 8}, "]");
-  EXPECT_EQ(s, "xLon=[-37.250000] RNW2 FREQ=[00368000]");
+// Pieces follow one another, and a text grows past its first room keeping what it holds.
+TEST(RecordText, PutJoinsPiecesAndGrows) {
+  RecordText t;
+  Put(&t, "x");
+  Put(&t, "Lon=[", Fixed{-37.25, 6}, "] RNW", Int{2}, " FREQ=[", Unsigned{368000, 8}, "]");
+  EXPECT_EQ(Text(t), "xLon=[-37.250000] RNW2 FREQ=[00368000]");
+  std::string expected = Text(t);
+  for (int i = 0; i < 200; ++i) {
+    Put(&t, Fixed{1e300, 17}, ";");
+    expected += Printf("%.17f", 1e300) + ";";
+  }
+  EXPECT_EQ(Text(t), expected);
 }
 
 }  // namespace
