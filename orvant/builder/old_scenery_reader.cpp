@@ -54,7 +54,7 @@ void WriteFacility(ByteView rec, uint32_t frequency, RecordText* text, SceneryOu
   AppendPaddedText(text, ByteView{rec.data + 15, 5});
   Put(text, "] REG_ID=[0] APT_ID=[0] NAME=[");
   AppendPaddedText(text, ByteView{rec.data + 20, 24});
-  Put(text, "] DME=[", (U8At(rec, 4) & 1) ? "YES" : "NO", "]\n");
+  Put(text, "] DME=[", (U8At(rec, 4) & 1) ? "YES" : "NO", "]", LineBreak(out));
   EmitRecord(out, kVorFile, *text);
 }
 

@@ -1,36 +1,23 @@
 // Database-file sinks for the scenery readers.
 #include "builder/scenery_output.h"
 
-#include <cstring>
-
 namespace {
 
 void AppendToString(void* ctx, const char* text, size_t len) {
   static_cast<std::string*>(ctx)->append(text, len);
 }
 
-void AppendWithCrLf(void* ctx, const char* text, size_t len) {
+void AppendToFileText(void* ctx, const char* text, size_t len) {
   FileText* f = static_cast<FileText*>(ctx);
-  std::string& pending = f->pending;
-  const char* end = text + len;
-  while (text < end) {
-    const char* lf = static_cast<const char*>(std::memchr(text, '\n', end - text));
-    if (lf == nullptr) {
-      pending.append(text, end);
-      break;
-    }
-    pending.append(text, lf);
-    pending.append("\r\n", 2);
-    text = lf + 1;
-  }
-  if (pending.size() >= kFileTextChunk) FlushFileText(f);
+  f->pending.append(text, len);
+  if (f->pending.size() >= kFileTextChunk) FlushFileText(f);
 }
 
 }  // namespace
 
 LineSink StringSink(std::string* out) { return LineSink{AppendToString, out}; }
 
-LineSink FileSink(FileText* file) { return LineSink{AppendWithCrLf, file}; }
+LineSink FileSink(FileText* file) { return LineSink{AppendToFileText, file}; }
 
 bool FlushFileText(FileText* file) {
   if (!file->pending.empty()) {

@@ -195,7 +195,7 @@ void WriteAirport(ByteView rec, const NameList* names, RecordText* text, Scenery
   if (entry >= 0) AppendNameAt(text, *names, names->cities, U16At(names->record, at + 4));
   Put(text, "] COUNTRY=[");
   if (entry >= 0) AppendNameAt(text, *names, names->countries, U8At(names->record, at + 1));
-  Put(text, "] MV=[", Fixed{Variation(F32At(rec, 36)), 2}, "]\n");
+  Put(text, "] MV=[", Fixed{Variation(F32At(rec, 36)), 2}, "]", LineBreak(out));
   int runways = 0, coms = 0;
   ForEachSubRecord(rec, kAirportHeaderSize, [&](uint16_t id, ByteView sub) {
     if (id == kSubRunway && sub.size >= kRunwaySize) {
@@ -213,7 +213,7 @@ void WriteAirport(ByteView rec, const NameList* names, RecordText* text, Scenery
           Unsigned{U32At(sub, 8), 1}, "}] ");
     }
   });
-  Put(text, "RNWS=[", Int{runways}, "] COMS=[", Int{coms}, "]\n");
+  Put(text, "RNWS=[", Int{runways}, "] COMS=[", Int{coms}, "]", LineBreak(out));
   EmitRecord(out, kAirportFile, *text);
 }
 
@@ -237,7 +237,7 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
     Put(text, "] ");
   });
   Put(text, "DME=[", (U8At(rec, 7) & 0x10) ? "YES" : "NO", "] MV=[",
-      Fixed{Variation(F32At(rec, 28)), 2}, "]\n");
+      Fixed{Variation(F32At(rec, 28)), 2}, "]", LineBreak(out));
   EmitRecord(out, kVorFile, *text);
 }
 
@@ -260,7 +260,7 @@ void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
     AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
     Put(text, "]");
   });
-  Put(text, "\n");
+  Put(text, LineBreak(out));
   EmitRecord(out, kNdbFile, *text);
 }
 
@@ -281,10 +281,10 @@ void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
       "] ICAO_ID=[", ident, "] REG_ID=[", region, "] APT_ID=[", airport, "] TYPE=[", Int{type},
       "] ROUTES=[", Int{U8At(rec, 7)}, "]");
   if (type == 2) {
-    Put(text, "\n");
+    Put(text, LineBreak(out));
     EmitRecord(out, kSupplementalFile, *text);
   } else {
-    Put(text, " SUB_TYPE=[WPT]\n");
+    Put(text, " SUB_TYPE=[WPT]", LineBreak(out));
     EmitRecord(out, kIntersectionFile, *text);
   }
 }
@@ -298,7 +298,7 @@ void WriteMarker(ByteView rec, RecordText* text, SceneryOutput* out) {
   text->size = 0;
   Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
       "] ICAO_ID=[", ident, "] REGION_ID=[", region, "] TYPE=[", Int{U8At(rec, 7)},
-      "] SUB_TYPE=[MRK]\n");
+      "] SUB_TYPE=[MRK]", LineBreak(out));
   EmitRecord(out, kIntersectionFile, *text);
 }
 

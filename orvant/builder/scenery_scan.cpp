@@ -140,6 +140,7 @@ bool BuildDatabase(const char* root) {
 
   SceneryOutput out{};
   for (int k = 0; k < kDatabaseFileCount; ++k) out.files[k] = FileSink(&files.text[k]);
+  out.crlf = true;
   int progress = 0;
   std::vector<uint8_t> buffer;
   SceneryArea area;
