@@ -60,6 +60,12 @@ std::string ResolvePath(const char* path) {
     if (ch == '\\') ch = '/';
   if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') p.erase(0, 2);
   bool absolute = !p.empty() && p[0] == '/';
+  // A path that exists as written names itself: one look-up instead of one per component.
+  struct stat st;
+  if (absolute && p.find("/.") == std::string::npos && p.find("//") == std::string::npos &&
+      p.back() != '/' && lstat(p.c_str(), &st) == 0) {
+    return p;
+  }
   std::string out = absolute ? "" : ".";
   size_t i = 0;
   while (i <= p.size()) {
