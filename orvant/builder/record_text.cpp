@@ -103,21 +103,23 @@ size_t FormatFixed(double value, int decimals, char* buf) {
   // The value is mantissa / 2^shift. Only magnitudes below 2^52 with at most 60 binary places
   // are converted here (then every step below stays within 64 bits); the rest by to_chars.
   uint64_t whole = 0, fraction = 0;
-  int shift = 0;
+  int shift = 0;  // mantissa is 0 for a zero
   if (exponent != 0 || mantissa != 0) {  // not a zero of either sign
     if (exponent == 0 || exponent == 0x7FF) return FixedByCharconv(value, decimals, buf);
     mantissa |= uint64_t{1} << 52;
     shift = 1075 - static_cast<int>(exponent);
     if (shift < 1) return FixedByCharconv(value, decimals, buf);
-    int zeros = __builtin_ctzll(mantissa);
-    if (zeros > shift) zeros = shift;
-    mantissa >>= zeros;
-    shift -= zeros;
-    if (shift > 60) return FixedByCharconv(value, decimals, buf);
+    if (shift > 44) {  // drop trailing zero bits: fewer places may fit the steps below
+      int zeros = __builtin_ctzll(mantissa);
+      if (zeros > shift) zeros = shift;
+      mantissa >>= zeros;
+      shift -= zeros;
+      if (shift > 60) return FixedByCharconv(value, decimals, buf);
+    }
     whole = mantissa >> shift;
-    fraction = mantissa & ((uint64_t{1} << shift) - 1);
   }
   const uint64_t mask = (uint64_t{1} << shift) - 1;
+  fraction = mantissa & mask;
 
   // The decimals as one number below 10^decimals, and what is left below the last of them.
   uint64_t scaled = 0, rest = 0;
