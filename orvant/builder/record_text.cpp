@@ -91,9 +91,9 @@ size_t FixedByCharconv(double value, int decimals, char* buf) {
 
 }  // namespace
 
-size_t FormatFixed(double value, int decimals, char* buf) {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 17) decimals = 17;
+// The conversion itself (decimals 0..17), inlined into each entry point below so that the
+// common precisions get their own code with the constants folded in.
+__attribute__((always_inline)) static inline size_t FixedText(double value, int decimals, char* buf) {
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   const bool negative = (bits >> 63) != 0;
@@ -176,6 +176,16 @@ size_t FormatFixed(double value, int decimals, char* buf) {
   }
   return static_cast<size_t>(p - buf);
 }
+
+size_t FormatFixed(double value, int decimals, char* buf) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 17) decimals = 17;
+  return FixedText(value, decimals, buf);
+}
+
+size_t FormatFixed6(double value, char* buf) { return FixedText(value, 6, buf); }
+
+size_t FormatFixed2(double value, char* buf) { return FixedText(value, 2, buf); }
 
 size_t FormatUnsigned(uint32_t value, int min_digits, char* buf) {
   int n = DigitCount32(value);

@@ -26,6 +26,9 @@ inline constexpr size_t kFixedTextCap = 340;
 // "%.<decimals>f" of value into buf (kFixedTextCap bytes); answers the length (no terminator
 // written). decimals: 0..17.
 size_t FormatFixed(double value, int decimals, char* buf);
+// The same for "%f" and "%.2f", each with code of its own (the forms of nearly every number).
+size_t FormatFixed6(double value, char* buf);
+size_t FormatFixed2(double value, char* buf);
 
 // "%.<min_digits>u" of value ("%u" for 1, "%.8lu" for 8) into buf (at least 11 bytes, or
 // min_digits when larger); answers the length. min_digits: up to 32 (below 1 counts as 1).
@@ -78,6 +81,8 @@ inline char* WritePiece(char* p, std::string_view piece) {
   return p + piece.size();
 }
 inline char* WritePiece(char* p, Fixed piece) {
+  if (piece.decimals == 6) return p + FormatFixed6(piece.value, p);
+  if (piece.decimals == 2) return p + FormatFixed2(piece.value, p);
   return p + FormatFixed(piece.value, piece.decimals, p);
 }
 char* WritePiece(char* p, Int piece);
