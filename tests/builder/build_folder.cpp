@@ -1,5 +1,7 @@
 #include "build_folder.h"
 
+#include "../common/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -40,9 +42,7 @@ std::string Row3() {
 }  // namespace
 
 BuildFolder::BuildFolder() {
-  char templ[] = "/tmp/orvbuild_XXXXXX";
-  if (mkdtemp(templ) == nullptr) throw std::runtime_error("mkdtemp");
-  host_ = templ;
+  host_ = MakeTempFolder("orvbuild_");
   root_ = host_;
   for (char& c : root_) {
     if (c == '/') c = '\\';

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "guidance/aircraft_state.h"
 #include "guidance/nav_math.h"
@@ -45,7 +46,7 @@ TEST(NavMath, IdenticalPointsGiveASmallPositiveDistance) {
 TEST(NavMath, BearingAlongAMeridianIsJustOffNorthOrSouth) {
   double north = InitialBearing(10.0, 20.0, 11.0, 20.0, 0.0);
   EXPECT_GT(north, 0.0);
-  EXPECT_NEAR(north, 0.0057 * std::cos(10.0 * M_PI / 180.0), 0.0003);
+  EXPECT_NEAR(north, 0.0057 * std::cos(10.0 * std::numbers::pi / 180.0), 0.0003);
   double south = InitialBearing(11.0, 20.0, 10.0, 20.0, 0.0);
   EXPECT_LT(south, 180.0);
   EXPECT_GT(south, 179.99);
@@ -55,7 +56,7 @@ TEST(NavMath, BearingAlongAMeridianIsJustOffNorthOrSouth) {
 
 TEST(NavMath, CrossingTheDateLineTakesTheShortWay) {
   double d = GreatCircleDistanceKm(0.0, 179.5, 0.0, -179.5);
-  EXPECT_NEAR(d, kEarthRadiusKm * M_PI / 180.0, 0.01);
+  EXPECT_NEAR(d, kEarthRadiusKm * std::numbers::pi / 180.0, 0.01);
   EXPECT_NEAR(InitialBearing(0.0, 179.5, 0.0, -179.5, 0.0), 90.0, 1e-6);
   EXPECT_NEAR(InitialBearing(0.0, -179.5, 0.0, 179.5, 0.0), 270.0, 1e-6);
 }

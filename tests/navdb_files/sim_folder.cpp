@@ -1,5 +1,7 @@
 #include "sim_folder.h"
 
+#include "../common/temp_folder.h"
+
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -20,9 +22,7 @@ plat::DateTime SimFolder::DefaultNow() {
 }
 
 SimFolder::SimFolder(const plat::DateTime& local_now) {
-  char templ[] = "/tmp/navfiles_XXXXXX";
-  if (mkdtemp(templ) == nullptr) throw std::runtime_error("mkdtemp");
-  host_ = templ;
+  host_ = MakeTempFolder("navfiles_");
   root_ = host_;
   for (char& c : root_) {
     if (c == '/') c = '\\';
