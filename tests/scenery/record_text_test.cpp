@@ -31,7 +31,9 @@ std::string Fast(double v, int decimals) {
 }
 
 // Compares both conversions the readers use ("%f" and "%.2f"), and a few other precisions.
+// NaNs are left to their own test: C libraries differ in the sign they print for them.
 void ExpectSameAsPrintf(double v) {
+  if (std::isnan(v)) return;
   static const int kDecimals[] = {6, 2, 0, 1, 3, 9, 17};
   for (int d : kDecimals) {
     char fmt[8];
@@ -63,6 +65,16 @@ TEST(RecordText, FixedEdgeValuesAsPrintf) {
       std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
       3.4028234663852886e38, 1.1754943508222875e-38};
   for (double v : kCases) ExpectSameAsPrintf(v);
+}
+
+// A NaN is written as glibc's printf writes it, with its sign ("-nan" when the sign bit is set);
+// other C libraries may print "nan" for both.
+TEST(RecordText, FixedNanKeepsItsSign) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int d : {6, 2}) {
+    EXPECT_EQ(Fast(std::copysign(nan, 1.0), d), "nan");
+    EXPECT_EQ(Fast(std::copysign(nan, -1.0), d), "-nan");
+  }
 }
 
 // Every value m / 2^k that sits exactly half-way at 6 and 2 decimals, with either parity of
@@ -105,6 +117,7 @@ TEST(RecordText, FixedFromAnyFloatAsPrintf) {
   std::mt19937 random(7);
   for (int i = 0; i < 300000; ++i) {
     float f = FromBits32(static_cast<uint32_t>(random()));
+    if (std::isnan(f)) continue;
     double v = f;
     ASSERT_EQ(Fast(v, 6), Printf("%f", v)) << std::hexfloat << v;
     double west = -v, east = 360.0 - f;
