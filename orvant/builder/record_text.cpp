@@ -2,6 +2,7 @@
 #include "builder/record_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -186,6 +187,50 @@ size_t FormatFixed(double value, int decimals, char* buf) {
 size_t FormatFixed6(double value, char* buf) { return FixedText(value, 6, buf); }
 
 size_t FormatFixed2(double value, char* buf) { return FixedText(value, 2, buf); }
+
+size_t FormatExactFixed6(int64_t numerator, int shift, char* buf) {
+  const uint64_t magnitude =
+      numerator < 0 ? 0 - static_cast<uint64_t>(numerator) : static_cast<uint64_t>(numerator);
+  // Millionths of the value, and what is left below the last of them: one multiplication while
+  // it stays below 2^64; the rest through the double.
+  if (shift < 0 || shift > 63 || magnitude >= (uint64_t{1} << 44)) {
+    return FormatFixed6(std::ldexp(static_cast<double>(numerator), -shift), buf);
+  }
+  const uint64_t product = magnitude * 1000000u;
+  const uint64_t mask = (uint64_t{1} << shift) - 1;
+  uint64_t millionths = product >> shift;
+  const uint64_t rest = product & mask;
+  // Round: above a half up, below down, exactly a half to the even last digit.
+  if (shift > 0) {
+    const uint64_t half = uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (millionths & 1) != 0)) ++millionths;
+  }
+  char* p = buf;
+  if (numerator < 0) *p++ = '-';
+  uint64_t whole;
+  uint32_t six;
+  if (millionths <= 0xFFFFFFFFu) {  // positions: 32-bit steps (a library call on 32-bit targets)
+    const uint32_t m = static_cast<uint32_t>(millionths);
+    whole = m / 1000000u;
+    six = m % 1000000u;
+  } else {
+    whole = millionths / 1000000u;
+    six = static_cast<uint32_t>(millionths % 1000000u);
+  }
+  if (whole < 1000) {
+    p = WriteSmall(static_cast<uint32_t>(whole), p);
+  } else {
+    const int whole_digits = DigitCount(whole);
+    p += whole_digits;
+    DigitsBackwards(whole, whole_digits, p);
+  }
+  *p++ = '.';
+  const uint32_t low = six % 10000;
+  WritePair(six / 10000, p);
+  WritePair(low / 100, p + 2);
+  WritePair(low % 100, p + 4);
+  return static_cast<size_t>(p + 6 - buf);
+}
 
 size_t FormatUnsigned(uint32_t value, int min_digits, char* buf) {
   int n = DigitCount32(value);

@@ -7,8 +7,8 @@
 // rest (very large or very small magnitudes, infinities, NaNs) by std::to_chars.
 //
 // A record is written into a RecordText with Put(text, piece, piece, ...): a piece is a text
-// (std::string_view or a NUL-terminated string), Fixed{value, decimals}, Int{value} or
-// Unsigned{value, min_digits}.
+// (std::string_view or a NUL-terminated string), Fixed{value, decimals},
+// ExactFixed{numerator, shift}, Int{value} or Unsigned{value, min_digits}.
 //
 // Pure functions; any thread.
 #pragma once
@@ -29,6 +29,12 @@ size_t FormatFixed(double value, int decimals, char* buf);
 // The same for "%f" and "%.2f", each with code of its own (the forms of nearly every number).
 size_t FormatFixed6(double value, char* buf);
 size_t FormatFixed2(double value, char* buf);
+
+// "%f" of the exact value numerator / 2^shift (shift 0..63), into buf (kFixedTextCap bytes):
+// the same text as FormatFixed6 of that value held in a double, which must hold it exactly
+// (|numerator| below 2^53). Values stored as binary fractions (the scenery files' positions)
+// are written this way with integer steps only.
+size_t FormatExactFixed6(int64_t numerator, int shift, char* buf);
 
 // "%.<min_digits>u" of value ("%u" for 1, "%.8lu" for 8) into buf (at least 11 bytes, or
 // min_digits when larger); answers the length. min_digits: up to 32 (below 1 counts as 1).
@@ -60,6 +66,10 @@ struct Fixed {  // "%.<decimals>f"
   double value;
   int decimals;
 };
+struct ExactFixed {  // "%f" of numerator / 2^shift, exactly (see FormatExactFixed6)
+  int64_t numerator;
+  int shift;
+};
 struct Int {  // "%d"
   int value;
 };
@@ -71,6 +81,7 @@ struct Unsigned {  // "%.<min_digits>u"
 // The most bytes a piece can take, and the writing of it at p (answering the end).
 inline size_t PieceBound(std::string_view piece) { return piece.size(); }
 inline size_t PieceBound(Fixed) { return kFixedTextCap; }
+inline size_t PieceBound(ExactFixed) { return kFixedTextCap; }
 inline size_t PieceBound(Int) { return 11; }
 inline size_t PieceBound(Unsigned piece) {
   return piece.min_digits > 10 ? static_cast<size_t>(piece.min_digits) : 10;
@@ -85,6 +96,9 @@ inline char* WritePiece(char* p, Fixed piece) {
   if (piece.decimals == 2) return p + FormatFixed2(piece.value, p);
   return p + FormatFixed(piece.value, piece.decimals, p);
 }
+inline char* WritePiece(char* p, ExactFixed piece) {
+  return p + FormatExactFixed6(piece.numerator, piece.shift, p);
+}
 char* WritePiece(char* p, Int piece);
 inline char* WritePiece(char* p, Unsigned piece) {
   return p + FormatUnsigned(piece.value, piece.min_digits > 32 ? 32 : piece.min_digits, p);
@@ -94,6 +108,7 @@ inline char* WritePiece(char* p, Unsigned piece) {
 inline std::string_view AsPiece(const char* text) { return std::string_view(text); }
 inline std::string_view AsPiece(std::string_view text) { return text; }
 inline Fixed AsPiece(Fixed piece) { return piece; }
+inline ExactFixed AsPiece(ExactFixed piece) { return piece; }
 inline Int AsPiece(Int piece) { return piece; }
 inline Unsigned AsPiece(Unsigned piece) { return piece; }
 

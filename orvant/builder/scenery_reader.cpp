@@ -42,10 +42,13 @@ constexpr size_t kWaypointSize = 28;
 constexpr size_t kMarkerSize = 26;
 constexpr size_t kIdentEntrySize = 20;
 
-// Coordinates: longitude 0..805306368 spans 360 degrees from -180, latitude 0..536870912 spans
-// 180 degrees from +90 southwards; altitude in millimetres.
-double Longitude(uint32_t v) { return v * (360.0 / 805306368.0) - 180.0; }
-double Latitude(uint32_t v) { return 90.0 - v * (180.0 / 536870912.0); }
+// Coordinates: longitude 0..805306368 spans 360 degrees from -180 (v * 360 / 805306368 - 180),
+// latitude 0..536870912 spans 180 degrees from +90 southwards (90 - v * 180 / 536870912);
+// altitude in millimetres. Positions are binary fractions: 360 / 805306368 is 15 / 2^25 and
+// 180 / 536870912 is 45 / 2^27, so each is written as its exact numerator over 2^25 or 2^27,
+// the same "%f" text as that of the double computed by the formulas (which hold them exactly).
+ExactFixed Longitude(uint32_t v) { return ExactFixed{15 * int64_t{v} - (int64_t{180} << 25), 25}; }
+ExactFixed Latitude(uint32_t v) { return ExactFixed{(int64_t{90} << 27) - 45 * int64_t{v}, 27}; }
 double Altitude(uint32_t v) { return v * 0.001; }
 
 // The files store the variation as 0..360 with west positive; the database has east positive.
@@ -188,7 +191,7 @@ void WriteAirport(ByteView rec, const NameList* names, RecordText* text, Scenery
   int64_t entry = names ? FindIdentEntry(*names, packed) : -1;
   uint64_t at = entry >= 0 ? names->idents_offset + uint64_t{kIdentEntrySize} * entry : 0;
   text->size = 0;
-  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 12)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 16)), 6},
+  Put(text, "Lon=[", Longitude(U32At(rec, 12)), "] Lat=[", Latitude(U32At(rec, 16)),
       "] Alt=[", Fixed{Altitude(U32At(rec, 20)), 6}, "] ICAO_ID=[", ident, "] NAME=[");
   if (entry >= 0) AppendNameAt(text, *names, names->airports, U16At(names->record, at + 6));
   Put(text, "] CITY=[");
@@ -202,8 +205,8 @@ void WriteAirport(ByteView rec, const NameList* names, RecordText* text, Scenery
       uint16_t surface = U16At(sub, 6);
       // Hard surfaces only: concrete 0, asphalt 4, bituminous 17, tarmac 18, brick 23.
       if (surface != 0 && surface != 4 && surface != 17 && surface != 18 && surface != 23) return;
-      Put(text, "RNW", Int{++runways}, "=[SRF={HRD} rLat={", Fixed{Latitude(U32At(sub, 24)), 6},
-          "} rLon={", Fixed{Longitude(U32At(sub, 20)), 6}, "} PN={", Int{U8At(sub, 8)},
+      Put(text, "RNW", Int{++runways}, "=[SRF={HRD} rLat={", Latitude(U32At(sub, 24)),
+          "} rLon={", Longitude(U32At(sub, 20)), "} PN={", Int{U8At(sub, 8)},
           "} PD={", Int{U8At(sub, 9)}, "} SN={", Int{U8At(sub, 10)}, "} SD={", Int{U8At(sub, 11)},
           "} LEN={", Fixed{F32At(sub, 32), 6}, "} WID={", Fixed{F32At(sub, 36), 6},
           "} HDG={", Fixed{F32At(sub, 40), 6}, "} PF={", Int{U8At(sub, 51)},
@@ -226,7 +229,7 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
   DecodeRegionOfWord(U32At(rec, 36), region);
   DecodeAirportOfWord(U32At(rec, 36), airport);
   text->size = 0;
-  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
+  Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
       "] Alt=[", Fixed{Altitude(U32At(rec, 16)), 6}, "] REG_ID=[", region, "] APT_ID=[", airport,
       "] ");
@@ -248,7 +251,7 @@ void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
   DecodeRegionOfWord(U32At(rec, 36), region);
   DecodeAirportOfWord(U32At(rec, 36), airport);
   text->size = 0;
-  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 12)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 16)), 6},
+  Put(text, "Lon=[", Longitude(U32At(rec, 12)), "] Lat=[", Latitude(U32At(rec, 16)),
       "] ICAO_ID=[", ident, "] Type=[", Int{U16At(rec, 6)}, "] REGION_ID=[", region,
       "] APT_ID=[", airport, "] FREQ=[", Unsigned{U32At(rec, 8), 8}, "] ");
   // One name per line: a second name sub-record would otherwise start a line of its own.
@@ -277,7 +280,7 @@ void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
   DecodeAirportOfWord(U32At(rec, 24), airport);
   uint8_t type = U8At(rec, 6);
   text->size = 0;
-  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
+  Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] ICAO_ID=[", ident, "] REG_ID=[", region, "] APT_ID=[", airport, "] TYPE=[", Int{type},
       "] ROUTES=[", Int{U8At(rec, 7)}, "]");
   if (type == 2) {
@@ -296,7 +299,7 @@ void WriteMarker(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (!UsableIdent(ident)) return;
   DecodePackedIdent(U16At(rec, 24), region);
   text->size = 0;
-  Put(text, "Lon=[", Fixed{Longitude(U32At(rec, 8)), 6}, "] Lat=[", Fixed{Latitude(U32At(rec, 12)), 6},
+  Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] ICAO_ID=[", ident, "] REGION_ID=[", region, "] TYPE=[", Int{U8At(rec, 7)},
       "] SUB_TYPE=[MRK]", LineBreak(out));
   EmitRecord(out, kIntersectionFile, *text);

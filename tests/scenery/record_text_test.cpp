@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "builder/record_text.h"
 
@@ -108,6 +109,43 @@ TEST(RecordText, FixedReaderValuesAsPrintf) {
     double old_lon = s24 * (360.0 / 16777216.0);
     ASSERT_EQ(Fast(old_lat, 6), Printf("%f", old_lat)) << w;
     ASSERT_EQ(Fast(old_lon, 6), Printf("%f", old_lon)) << w;
+  }
+}
+
+std::string Exact(int64_t numerator, int shift) {
+  RecordText t;
+  Put(&t, ExactFixed{numerator, shift});
+  return Text(t);
+}
+
+// Positions are written from the file's word as exact binary fractions: the same text as "%f" of
+// the double the position formulas give, for every word (sampled, and the ends and the words
+// around the zero crossings), and for fractions at the limits of the integer steps.
+TEST(RecordText, ExactFixedOfPositionsAsPrintf) {
+  std::mt19937_64 random(99);
+  std::vector<uint32_t> words = {0u, 1u, 2u, 0xFFFFFFFFu, 0xFFFFFFFEu, 0x80000000u, 805306368u,
+                                 536870912u};
+  for (uint32_t centre : {402653184u, 268435456u}) {  // longitude 0, latitude 0
+    for (uint32_t d = 0; d < 64; ++d) {
+      words.push_back(centre + d);
+      words.push_back(centre - d);
+    }
+  }
+  for (int i = 0; i < 300000; ++i) words.push_back(static_cast<uint32_t>(random()));
+  for (uint32_t w : words) {
+    double lon = w * (360.0 / 805306368.0) - 180.0;
+    double lat = 90.0 - w * (180.0 / 536870912.0);
+    ASSERT_EQ(Exact(15 * int64_t{w} - (int64_t{180} << 25), 25), Printf("%f", lon)) << w;
+    ASSERT_EQ(Exact((int64_t{90} << 27) - 45 * int64_t{w}, 27), Printf("%f", lat)) << w;
+  }
+  // Ties, integers, and numerators past the one-multiplication limit (2^44) up to 2^53.
+  for (int shift = 0; shift <= 63; ++shift) {
+    for (int64_t n : {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{3}, int64_t{-5}, int64_t{123456789},
+                      (int64_t{1} << 44) - 1, int64_t{1} << 44, -(int64_t{1} << 50) + 7,
+                      (int64_t{1} << 53) - 1}) {
+      ASSERT_EQ(Exact(n, shift), Printf("%f", std::ldexp(static_cast<double>(n), -shift)))
+          << n << " / 2^" << shift;
+    }
   }
 }
 
