@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/temp_folder.h"
 #include "guidance/nav_math.h"
 #include "navdb/cell_grid.h"
 #include "navdb/database.h"
@@ -72,7 +73,7 @@ std::vector<std::string_view> Lines(const std::vector<char>& bytes) {
   LineCursor cursor = LinesOf(bytes.data(), bytes.size());
   std::string_view line;
   while (NextLine(&cursor, &line)) lines.push_back(line);
-  lines.pop_back();  // the trailer
+  if (!lines.empty()) lines.pop_back();  // the trailer
   return lines;
 }
 
@@ -173,8 +174,8 @@ RefPoint PointReference(std::string_view line, int origin) {
 class LoadedWorld : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder_ = new std::string(
-        (std::filesystem::temp_directory_path() / "orv_loaded_world_test").string());
+    // A folder of its own: CTest runs each test of the suite as a separate process, in parallel.
+    folder_ = new std::string(MakeTempFolder("orv_loaded_world_"));
     std::string error;
     ASSERT_TRUE(WriteWorld(*folder_, 20240611, 0.02, &error)) << error;
   }
