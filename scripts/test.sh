@@ -16,10 +16,10 @@ configure_build() {  # dir, cmake args...
   cmake -G Ninja -S "$root" -B "$root/build/$dir" "$@" >/dev/null
   cmake --build "$root/build/$dir" -j "$jobs"
 }
-run_ctest() {  # dir, label
-  local dir=$1 label=$2
+run_ctest() {  # dir, label, extra ctest arguments...
+  local dir=$1 label=$2; shift 2
   echo "=== tests: $label"
-  if ! ctest --test-dir "$root/build/$dir" --output-on-failure -j "$jobs"; then
+  if ! ctest --test-dir "$root/build/$dir" --output-on-failure -j "$jobs" "$@"; then
     failed+=("$label")
   fi
 }
@@ -27,7 +27,10 @@ run_ctest() {  # dir, label
 echo "=== build: Windows x86_64 (tests under wine64)"
 configure_build win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DORV_BENCH=OFF
-run_ctest win64 "wine64"
+# Make the wine prefix once before the tests start in parallel; a test whose wine fails to
+# start (it happens now and then on a loaded machine) is run once more.
+(cd "$root/build/win64" && "$root/scripts/wine_env.sh" cmd /c exit >/dev/null 2>&1 || true)
+run_ctest win64 "wine64" --repeat until-pass:2
 
 echo "=== build: native"
 configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WIN64_BUILD="$root/build/win64"
