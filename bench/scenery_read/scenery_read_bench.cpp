@@ -14,7 +14,7 @@ namespace {
 const std::vector<std::vector<uint8_t>>& WorldFiles() {
   static const std::vector<std::vector<uint8_t>> files = [] {
     std::vector<std::vector<uint8_t>> out;
-    for (const SceneryFileSpec& f : BenchWorld().files) out.push_back(EncodeSceneryFile(f));
+    for (const SceneryFileDesc& f : BenchWorld().files) out.push_back(EncodeSceneryFile(f));
     return out;
   }();
   return files;

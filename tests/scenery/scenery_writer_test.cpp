@@ -40,7 +40,7 @@ TEST(SceneryWriter, DescriptionErrorsNameTheLine) {
 }
 
 TEST(SceneryWriter, MagdecGridLayout) {
-  std::vector<uint8_t> uniform = EncodeMagdec(MagdecSpec{"m.bgl", -14.5, false});
+  std::vector<uint8_t> uniform = EncodeMagdec(MagdecDesc{"m.bgl", -14.5, false});
   ASSERT_EQ(uniform.size(), 130468u);
   int16_t v = static_cast<int16_t>(uniform[136] | uniform[137] << 8);
   EXPECT_NEAR(v * 360.0 / 65536.0, -14.5, 0.006);
@@ -133,11 +133,11 @@ area n=7 title="Disc" remote=[FS_DISC4]\Scenery\X.CAB active=0
 TEST(SceneryWriter, DemoWorldReadsBack) {
   SceneryWorld w = DemoWorld("/cd");
   SceneryOutput out{};
-  for (const SceneryFileSpec& f : w.files) {
+  for (const SceneryFileDesc& f : w.files) {
     std::vector<uint8_t> bytes = EncodeSceneryFile(f);
     ReadSceneryFile(bytes.data(), bytes.size(), &out);
   }
-  for (const OldSceneryFileSpec& f : w.old_files) {
+  for (const OldSceneryFileDesc& f : w.old_files) {
     std::vector<uint8_t> bytes = EncodeOldSceneryFile(f);
     ReadOldSceneryFile(bytes.data(), bytes.size(), &out);
   }

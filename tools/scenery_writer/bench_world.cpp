@@ -46,7 +46,7 @@ SceneryWorld BenchWorld() {
   };
   std::set<std::string> used;  // idents may repeat across the world, as they do; only airports are unique
   for (int i = 0; i < kAirports; ++i) {
-    AirportSpec a;
+    AirportDesc a;
     int f = place(i, &a.lat, &a.lon);
     a.ident = r.UniqueIdent(4, &used);
     a.name = r.PlaceName();
@@ -56,7 +56,7 @@ SceneryWorld BenchWorld() {
     a.variation = Var(a.lat, a.lon);
     int runways = 1 + r.Below(6);
     for (int k = 0; k < runways; ++k) {
-      RunwaySpec rw;
+      RunwayDesc rw;
       rw.surface = r.Below(5) == 0 ? 1 : 4;
       rw.lat = a.lat + r.Uniform(-0.01, 0.01);
       rw.lon = a.lon + r.Uniform(-0.01, 0.01);
@@ -68,11 +68,11 @@ SceneryWorld BenchWorld() {
       a.runways.push_back(rw);
     }
     int coms = r.Below(9);
-    for (int k = 0; k < coms; ++k) a.coms.push_back(ComSpec{1 + r.Below(12), 118000000u + 25000u * r.Below(760)});
+    for (int k = 0; k < coms; ++k) a.coms.push_back(ComDesc{1 + r.Below(12), 118000000u + 25000u * r.Below(760)});
     w.files[f].airports.push_back(a);
   }
   for (int i = 0; i < kVors; ++i) {
-    VorSpec v;
+    VorDesc v;
     int f = place(i * 7, &v.lat, &v.lon);
     v.ident = std::string{r.Letter(), r.Letter(), r.Letter()};
     v.region = std::string{r.Letter(), r.Letter()};
@@ -85,7 +85,7 @@ SceneryWorld BenchWorld() {
     w.files[f].vors.push_back(v);
   }
   for (int i = 0; i < kNdbs; ++i) {
-    NdbSpec n;
+    NdbDesc n;
     int f = place(i * 3, &n.lat, &n.lon);
     n.ident = r.Below(2) ? std::string{r.Letter(), r.Letter()} : std::string{r.Letter(), r.Letter(), r.Letter()};
     n.region = std::string{r.Letter(), r.Letter()};
@@ -99,7 +99,7 @@ SceneryWorld BenchWorld() {
     double lat, lon;
     int f = place(i, &lat, &lon);
     if (i % 10 == 9) {
-      MarkerSpec m;
+      MarkerDesc m;
       m.lat = lat;
       m.lon = lon;
       m.ident = std::string{r.Letter(), r.Letter()};
@@ -107,7 +107,7 @@ SceneryWorld BenchWorld() {
       m.type = r.Below(3);
       w.files[f].markers.push_back(m);
     } else {
-      WaypointSpec p;
+      WaypointDesc p;
       p.lat = lat;
       p.lon = lon;
       p.ident = std::string{r.Letter(), r.Letter(), r.Letter(), r.Letter(), r.Letter()};
@@ -119,7 +119,7 @@ SceneryWorld BenchWorld() {
     }
   }
   for (int i = 0; i < kSupplementals; ++i) {
-    WaypointSpec p;
+    WaypointDesc p;
     int f = place(i * 11, &p.lat, &p.lon);
     p.ident = std::string{r.Letter(), r.Letter(), r.Letter(), r.Letter(), r.Letter()};
     p.region = std::string{r.Letter(), r.Letter()};
@@ -128,16 +128,16 @@ SceneryWorld BenchWorld() {
     w.files[f].waypoints.push_back(p);
   }
 
-  SceneryCfgSpec cfg;
+  SceneryCfgDesc cfg;
   cfg.path = "scenery.cfg";
-  cfg.areas.push_back(AreaSpec{1, "Default Terrain", "Scenery\\Base", "", true});
+  cfg.areas.push_back(AreaDesc{1, "Default Terrain", "Scenery\\Base", "", true});
   for (int a = 0; a < kAreas; ++a) {
     char local[64], title[64];
     std::snprintf(local, sizeof local, "World\\Area%02d", a);
     std::snprintf(title, sizeof title, "World area %02d", a);
-    cfg.areas.push_back(AreaSpec{a + 2, title, local, "", true});
+    cfg.areas.push_back(AreaDesc{a + 2, title, local, "", true});
   }
   w.configs.push_back(cfg);
-  w.magdecs.push_back(MagdecSpec{"Scenery\\Base\\Scenery\\magdec.bgl", 0, true});
+  w.magdecs.push_back(MagdecDesc{"Scenery\\Base\\Scenery\\magdec.bgl", 0, true});
   return w;
 }

@@ -58,7 +58,7 @@ void NameSubRecord(Bytes* out, const std::string& name) {
   EndRecord(out, at);
 }
 
-void Runway(Bytes* out, const RunwaySpec& r) {
+void Runway(Bytes* out, const RunwayDesc& r) {
   size_t at = BeginRecord(out, 4);
   out->u16(r.surface);
   out->u8(r.primary_number);
@@ -78,14 +78,14 @@ void Runway(Bytes* out, const RunwaySpec& r) {
   EndRecord(out, at);
 }
 
-void Com(Bytes* out, const ComSpec& c) {
+void Com(Bytes* out, const ComDesc& c) {
   size_t at = BeginRecord(out, 18);
   out->u16(c.type);
   out->u32(c.freq);
   EndRecord(out, at);
 }
 
-void Airport(Bytes* out, const AirportSpec& a) {
+void Airport(Bytes* out, const AirportDesc& a) {
   size_t at = BeginRecord(out, 0x3C);
   out->u8(a.runways.size());  // 6: counts, not read by the navigator
   out->u8(a.coms.size());
@@ -100,8 +100,8 @@ void Airport(Bytes* out, const AirportSpec& a) {
   out->u32(0);                             // 48
   size_t r = 0, c = 0;
   if (a.order.empty()) {
-    for (const RunwaySpec& rw : a.runways) Runway(out, rw);
-    for (const ComSpec& cm : a.coms) Com(out, cm);
+    for (const RunwayDesc& rw : a.runways) Runway(out, rw);
+    for (const ComDesc& cm : a.coms) Com(out, cm);
   } else {
     for (int kind : a.order) {
       if (kind == 0 && r < a.runways.size()) Runway(out, a.runways[r++]);
@@ -111,7 +111,7 @@ void Airport(Bytes* out, const AirportSpec& a) {
   EndRecord(out, at);
 }
 
-void Vor(Bytes* out, const VorSpec& v) {
+void Vor(Bytes* out, const VorDesc& v) {
   size_t at = BeginRecord(out, 19);
   out->u8(v.type);
   out->u8(v.dme ? 0x10 | 0x01 : 0x01);
@@ -127,7 +127,7 @@ void Vor(Bytes* out, const VorSpec& v) {
   EndRecord(out, at);
 }
 
-void Ndb(Bytes* out, const NdbSpec& n) {
+void Ndb(Bytes* out, const NdbDesc& n) {
   size_t at = BeginRecord(out, 23);
   out->u16(n.type);
   out->u32(n.freq);
@@ -142,7 +142,7 @@ void Ndb(Bytes* out, const NdbSpec& n) {
   EndRecord(out, at);
 }
 
-void Marker(Bytes* out, const MarkerSpec& m) {
+void Marker(Bytes* out, const MarkerDesc& m) {
   size_t at = BeginRecord(out, 24);
   out->u8(0);  // 6: heading byte
   out->u8(m.type);
@@ -155,7 +155,7 @@ void Marker(Bytes* out, const MarkerSpec& m) {
   EndRecord(out, at);
 }
 
-void Waypoint(Bytes* out, const WaypointSpec& w) {
+void Waypoint(Bytes* out, const WaypointDesc& w) {
   size_t at = BeginRecord(out, 34);
   out->u8(w.type);
   out->u8(w.routes);
@@ -194,11 +194,11 @@ void NameTable(Bytes* out, const TextTable& t) {
 
 // The name list of a file's airports: regions, countries, states (none), cities, airport names
 // and one 20-byte ident entry per airport.
-Bytes NameList(const std::vector<AirportSpec>& airports) {
+Bytes NameList(const std::vector<AirportDesc>& airports) {
   TextTable regions, countries, states, cities, names;
   struct Entry { uint32_t region, country, city, name, ident; };
   std::vector<Entry> entries;
-  for (const AirportSpec& a : airports) {
+  for (const AirportDesc& a : airports) {
     std::string region = a.region.empty() ? a.ident.substr(0, 2) : a.region;
     entries.push_back(Entry{regions.Add(region), countries.Add(a.country), cities.Add(a.city),
                             names.Add(a.name), EncodeIdent(a.ident)});
@@ -262,41 +262,41 @@ uint32_t EncodeLatitude(double lat) {
   return static_cast<uint32_t>(v < 0 ? 0 : v);
 }
 
-std::vector<uint8_t> EncodeSceneryFile(const SceneryFileSpec& spec) {
+std::vector<uint8_t> EncodeSceneryFile(const SceneryFileDesc& desc) {
   std::vector<Section> sections;
   auto add = [&](uint32_t type) -> Section& {
     sections.push_back(Section{type, {}, 0});
     return sections.back();
   };
-  if (spec.name_list && !spec.airports.empty()) {
+  if (desc.name_list && !desc.airports.empty()) {
     Section& s = add(39);
-    s.data = NameList(spec.airports);
+    s.data = NameList(desc.airports);
     s.records = 1;
   }
-  if (!spec.waypoints.empty()) {
+  if (!desc.waypoints.empty()) {
     Section& s = add(34);
-    for (const WaypointSpec& w : spec.waypoints) Waypoint(&s.data, w);
-    s.records = spec.waypoints.size();
+    for (const WaypointDesc& w : desc.waypoints) Waypoint(&s.data, w);
+    s.records = desc.waypoints.size();
   }
-  if (!spec.airports.empty()) {
+  if (!desc.airports.empty()) {
     Section& s = add(3);
-    for (const AirportSpec& a : spec.airports) Airport(&s.data, a);
-    s.records = spec.airports.size();
+    for (const AirportDesc& a : desc.airports) Airport(&s.data, a);
+    s.records = desc.airports.size();
   }
-  if (!spec.vors.empty()) {
+  if (!desc.vors.empty()) {
     Section& s = add(19);
-    for (const VorSpec& v : spec.vors) Vor(&s.data, v);
-    s.records = spec.vors.size();
+    for (const VorDesc& v : desc.vors) Vor(&s.data, v);
+    s.records = desc.vors.size();
   }
-  if (!spec.ndbs.empty()) {
+  if (!desc.ndbs.empty()) {
     Section& s = add(23);
-    for (const NdbSpec& n : spec.ndbs) Ndb(&s.data, n);
-    s.records = spec.ndbs.size();
+    for (const NdbDesc& n : desc.ndbs) Ndb(&s.data, n);
+    s.records = desc.ndbs.size();
   }
-  if (!spec.markers.empty()) {
+  if (!desc.markers.empty()) {
     Section& s = add(24);
-    for (const MarkerSpec& m : spec.markers) Marker(&s.data, m);
-    s.records = spec.markers.size();
+    for (const MarkerDesc& m : desc.markers) Marker(&s.data, m);
+    s.records = desc.markers.size();
   }
 
   // Header (56 bytes), section table, subsection tables (one subsection per section), data.
@@ -328,11 +328,11 @@ std::vector<uint8_t> EncodeSceneryFile(const SceneryFileSpec& spec) {
   return out.b;
 }
 
-std::vector<uint8_t> EncodeOldSceneryFile(const OldSceneryFileSpec& spec) {
+std::vector<uint8_t> EncodeOldSceneryFile(const OldSceneryFileDesc& desc) {
   int lo = 0, hi = 0;
-  if (!spec.vors.empty()) {
-    lo = hi = spec.vors.front().index;
-    for (const OldVorSpec& v : spec.vors) {
+  if (!desc.vors.empty()) {
+    lo = hi = desc.vors.front().index;
+    for (const OldVorDesc& v : desc.vors) {
       lo = std::min(lo, v.index);
       hi = std::max(hi, v.index);
     }
@@ -340,21 +340,21 @@ std::vector<uint8_t> EncodeOldSceneryFile(const OldSceneryFileSpec& spec) {
   const uint32_t base = 168;
   // Layout from the base: frequency table, lists, facility records.
   std::map<int, std::vector<size_t>> by_index;
-  for (size_t i = 0; i < spec.vors.size(); ++i) by_index[spec.vors[i].index].push_back(i);
-  uint32_t table_size = spec.vors.empty() ? 0 : 5 * (hi - lo + 1);
+  for (size_t i = 0; i < desc.vors.size(); ++i) by_index[desc.vors[i].index].push_back(i);
+  uint32_t table_size = desc.vors.empty() ? 0 : 5 * (hi - lo + 1);
   uint32_t lists_size = 0;
   for (auto& [k, list] : by_index) lists_size += 9 * list.size() + 1;
   uint32_t records_at = table_size + lists_size;
 
   Bytes out;
-  out.u16(spec.version);
+  out.u16(desc.version);
   out.zeros(16);
   out.u32(base);  // 18
   out.u16(lo);    // 22
-  out.u16(spec.vors.empty() ? (lo > 0 ? lo - 1 : 0) : hi);  // 24 (no entries: hi < lo or one)
+  out.u16(desc.vors.empty() ? (lo > 0 ? lo - 1 : 0) : hi);  // 24 (no entries: hi < lo or one)
   out.zeros(base - out.size());
   Bytes table, lists, records;
-  for (int k = lo; !spec.vors.empty() && k <= hi; ++k) {
+  for (int k = lo; !desc.vors.empty() && k <= hi; ++k) {
     auto it = by_index.find(k);
     if (it == by_index.end()) {
       table.u8(0);
@@ -364,7 +364,7 @@ std::vector<uint8_t> EncodeOldSceneryFile(const OldSceneryFileSpec& spec) {
     table.u8(1);
     table.u32(table_size + lists.size());
     for (size_t i : it->second) {
-      const OldVorSpec& v = spec.vors[i];
+      const OldVorDesc& v = desc.vors[i];
       lists.u8(4);
       lists.zeros(4);
       lists.u32(records_at + records.size());
@@ -413,12 +413,12 @@ double ModelVariation(int lon, int lat) {
   return std::clamp(dec, -40.0, 40.0);
 }
 
-std::vector<uint8_t> EncodeMagdec(const MagdecSpec& spec) {
+std::vector<uint8_t> EncodeMagdec(const MagdecDesc& desc) {
   Bytes out;
   out.zeros(136);
   for (int i = 0; i < 360; ++i) {
     for (int j = 0; j <= 180; ++j) {
-      double deg = spec.model ? ModelVariation(i, j - 90) : spec.uniform;
+      double deg = desc.model ? ModelVariation(i, j - 90) : desc.uniform;
       long v = std::lround(deg * 65536.0 / 360.0);
       out.u16(static_cast<uint16_t>(static_cast<int16_t>(v)));
     }

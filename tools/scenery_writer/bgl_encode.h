@@ -16,11 +16,11 @@ uint32_t EncodeIdent(const std::string& ident);
 uint32_t EncodeLongitude(double lon);
 uint32_t EncodeLatitude(double lat);
 
-std::vector<uint8_t> EncodeSceneryFile(const SceneryFileSpec& spec);
-std::vector<uint8_t> EncodeOldSceneryFile(const OldSceneryFileSpec& spec);
+std::vector<uint8_t> EncodeSceneryFile(const SceneryFileDesc& desc);
+std::vector<uint8_t> EncodeOldSceneryFile(const OldSceneryFileDesc& desc);
 
 // The variation grid file: 136-byte header, 360 x 181 signed 16-bit values (longitude-major,
 // latitude -90..+90, units of 360/65536 degrees, east positive), 12 trailing bytes.
-std::vector<uint8_t> EncodeMagdec(const MagdecSpec& spec);
+std::vector<uint8_t> EncodeMagdec(const MagdecDesc& desc);
 // The grid's value in degrees at a whole-degree point of the smooth world-like model.
 double ModelVariation(int lon_east_0_359, int lat);

@@ -48,9 +48,9 @@ uint32_t VorFrequency(WorldRandom* r) {
 }
 uint32_t NdbFrequency(WorldRandom* r) { return 1000u * (200 + r->Below(1000)); }
 
-RunwaySpec MakeRunway(double lat, double lon, double heading, double length, double width,
+RunwayDesc MakeRunway(double lat, double lon, double heading, double length, double width,
                       double variation, int surface) {
-  RunwaySpec rw;
+  RunwayDesc rw;
   rw.surface = surface;
   rw.lat = lat;
   rw.lon = lon;
@@ -71,10 +71,10 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
   const double kLat0 = 53.0, kLat1 = 58.5, kLon0 = 33.5, kLon1 = 42.0;
 
   // Airports: the known ones and generated airfields, in four files of the airports area.
-  std::vector<AirportSpec> airports;
+  std::vector<AirportDesc> airports;
   for (const KnownAirport& k : kKnown) {
     used_apt.insert(k.ident);
-    AirportSpec a;
+    AirportDesc a;
     a.ident = k.ident;
     a.name = k.name;
     a.city = k.city;
@@ -94,11 +94,11 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
       a.runways[1].primary_designator = 2;
       a.runways[1].secondary_designator = 1;
     }
-    for (int t : kComTypes) a.coms.push_back(ComSpec{t, ComFrequency(&r)});
+    for (int t : kComTypes) a.coms.push_back(ComDesc{t, ComFrequency(&r)});
     airports.push_back(a);
   }
   for (int i = 0; i < 288; ++i) {
-    AirportSpec a;
+    AirportDesc a;
     bool small = r.Below(3) == 0;
     a.ident = small ? r.UniqueIdent(4, &used_apt, "XU") : r.UniqueIdent(4, &used_apt, "UU");
     a.name = r.PlaceName();
@@ -117,21 +117,21 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
                                      small ? 30 : 45, a.variation, surface));
     }
     int coms = small ? r.Below(2) : 2 + r.Below(4);
-    for (int k = 0; k < coms; ++k) a.coms.push_back(ComSpec{kComTypes[r.Below(7)], ComFrequency(&r)});
+    for (int k = 0; k < coms; ++k) a.coms.push_back(ComDesc{kComTypes[r.Below(7)], ComFrequency(&r)});
     airports.push_back(a);
   }
   for (int f = 0; f < 4; ++f) {
-    SceneryFileSpec file;
+    SceneryFileDesc file;
     file.path = "Addon Scenery\\Moscow\\Scenery\\APX5" + std::to_string(2310 + f) + ".BGL";
     for (size_t i = f; i < airports.size(); i += 4) file.airports.push_back(airports[i]);
     w.files.push_back(file);
   }
 
   // Navaids and waypoints of the region in one file of its own area.
-  SceneryFileSpec nav;
+  SceneryFileDesc nav;
   nav.path = "Scenery\\Moscow\\Scenery\\NVX52310.BGL";
   for (int i = 0; i < 40; ++i) {
-    VorSpec v;
+    VorDesc v;
     v.ident = r.UniqueIdent(i < 30 ? 3 : 2, &used_nav);
     v.region = "UU";
     v.type = 1 + r.Below(3);
@@ -146,8 +146,8 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
   }
   // ILS localisers of the main airports: stations of type 4, not VORs.
   for (int i = 0; i < 4; ++i) {
-    const AirportSpec& a = airports[i];
-    VorSpec ils;
+    const AirportDesc& a = airports[i];
+    VorDesc ils;
     ils.ident = "I" + a.ident.substr(2, 2);
     ils.region = "UU";
     ils.airport = a.ident;
@@ -159,7 +159,7 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
     nav.vors.push_back(ils);
   }
   for (int i = 0; i < 80; ++i) {
-    NdbSpec n;
+    NdbDesc n;
     n.ident = r.UniqueIdent(2 + r.Below(2), &used_nav);
     n.region = "UU";
     if (i < 24) n.airport = airports[i % airports.size()].ident;
@@ -172,8 +172,8 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
     nav.ndbs.push_back(n);
   }
   for (int i = 0; i < 12; ++i) {
-    const AirportSpec& a = airports[i % 4];
-    MarkerSpec m;
+    const AirportDesc& a = airports[i % 4];
+    MarkerDesc m;
     m.ident = r.UniqueIdent(2, &used_nav);
     m.region = "UU";
     m.type = i % 3;
@@ -182,7 +182,7 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
     nav.markers.push_back(m);
   }
   for (int i = 0; i < 320; ++i) {
-    WaypointSpec p;
+    WaypointDesc p;
     p.ident = r.UniqueIdent(5, &used_wpt);
     p.region = "UU";
     p.type = i % 10 == 0 ? 2 : 1;
@@ -195,11 +195,11 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
   w.files.push_back(nav);
 
   // The disc area: old-format VORs and a current-format file of the wider region, in a cabinet.
-  OldSceneryFileSpec old;
+  OldSceneryFileDesc old;
   old.path = "CD\\parts\\VORS0001.BGL";
   old.version = 4;
   for (int i = 0; i < 24; ++i) {
-    OldVorSpec v;
+    OldVorDesc v;
     uint32_t f = VorFrequency(&r);
     v.index = static_cast<int>((f - 108000000u) / 50000u);
     v.class_code = r.Below(70);
@@ -211,10 +211,10 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
     old.vors.push_back(v);
   }
   w.old_files.push_back(old);
-  SceneryFileSpec far;
+  SceneryFileDesc far;
   far.path = "CD\\parts\\APX48250.BGL";
   for (int i = 0; i < 30; ++i) {
-    AirportSpec a;
+    AirportDesc a;
     a.ident = r.UniqueIdent(4, &used_apt, "UW");
     a.name = r.PlaceName();
     a.city = a.name;
@@ -224,12 +224,12 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
     a.alt = r.Uniform(50, 250);
     a.variation = ModelVariation(static_cast<int>(a.lon), static_cast<int>(a.lat));
     a.runways.push_back(MakeRunway(a.lat, a.lon, r.Uniform(0, 180), r.Uniform(1800, 3200), 45, a.variation, 4));
-    a.coms.push_back(ComSpec{8, ComFrequency(&r)});
+    a.coms.push_back(ComDesc{8, ComFrequency(&r)});
     far.airports.push_back(a);
   }
   w.files.push_back(far);
-  w.texts.push_back(TextFileSpec{"CD\\parts\\readme.txt", "Disc 4 navigation data.\r\n"});
-  CabinetSpec cab;
+  w.texts.push_back(TextFileDesc{"CD\\parts\\readme.txt", "Disc 4 navigation data.\r\n"});
+  CabinetDesc cab;
   cab.path = "CD\\Scenery\\DISC4NAV.CAB";
   cab.compressed = true;
   cab.entries.push_back({"Scenery\\VORS0001.BGL", old.path});
@@ -237,15 +237,15 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
   cab.entries.push_back({"readme.txt", "CD\\parts\\readme.txt"});
   w.cabinets.push_back(cab);
 
-  SceneryCfgSpec cfg;
+  SceneryCfgDesc cfg;
   cfg.path = "scenery.cfg";
-  cfg.areas.push_back(AreaSpec{1, "Default Terrain", "Scenery\\Base", "", true});
-  cfg.areas.push_back(AreaSpec{2, "Moscow Navaids", "Scenery\\Moscow", "", true});
-  cfg.areas.push_back(AreaSpec{3, "Moscow Airports", "Addon Scenery\\Moscow", "", true});
-  cfg.areas.push_back(AreaSpec{4, "Russia West (disc)", "", "[FS_DISC4]\\Scenery\\DISC4NAV.CAB", true});
+  cfg.areas.push_back(AreaDesc{1, "Default Terrain", "Scenery\\Base", "", true});
+  cfg.areas.push_back(AreaDesc{2, "Moscow Navaids", "Scenery\\Moscow", "", true});
+  cfg.areas.push_back(AreaDesc{3, "Moscow Airports", "Addon Scenery\\Moscow", "", true});
+  cfg.areas.push_back(AreaDesc{4, "Russia West (disc)", "", "[FS_DISC4]\\Scenery\\DISC4NAV.CAB", true});
   w.configs.push_back(cfg);
 
-  w.magdecs.push_back(MagdecSpec{"Scenery\\Base\\Scenery\\magdec.bgl", 0, true});
-  w.settings.push_back(SettingSpec{"qx_orlex.cnf", "ORLEX", "CDPATH", cd_path});
+  w.magdecs.push_back(MagdecDesc{"Scenery\\Base\\Scenery\\magdec.bgl", 0, true});
+  w.settings.push_back(SettingDesc{"qx_orlex.cnf", "ORLEX", "CDPATH", cd_path});
   return w;
 }

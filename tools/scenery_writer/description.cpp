@@ -90,17 +90,17 @@ bool ParseDescription(const std::string& text, SceneryWorld* w, std::string* err
     std::string why;
     if (!Split(line, &f, &why)) return fail(why);
     const std::string& k = f.keyword;
-    SceneryFileSpec* file = w->files.empty() ? nullptr : &w->files.back();
+    SceneryFileDesc* file = w->files.empty() ? nullptr : &w->files.back();
     if (k == "bgl") {
       if (f.positional.empty()) return fail("bgl needs a path");
-      SceneryFileSpec s;
+      SceneryFileDesc s;
       s.path = f.positional;
       s.name_list = f.Text("namelist", "on") != "off";
       w->files.push_back(s);
     } else if (k == "airport" || k == "vor" || k == "ndb" || k == "marker" || k == "waypoint") {
       if (!file) return fail(k + " outside a bgl file");
       if (k == "airport") {
-        AirportSpec a;
+        AirportDesc a;
         a.ident = f.Text("ident");
         a.lat = f.Num("lat"); a.lon = f.Num("lon"); a.alt = f.Num("alt");
         a.variation = f.Num("mv");
@@ -108,7 +108,7 @@ bool ParseDescription(const std::string& text, SceneryWorld* w, std::string* err
         a.region = f.Text("region");
         file->airports.push_back(a);
       } else if (k == "vor") {
-        VorSpec v;
+        VorDesc v;
         v.ident = f.Text("ident"); v.region = f.Text("region"); v.airport = f.Text("airport");
         v.type = f.Int("type", 1); v.dme = f.Flag("dme");
         v.lat = f.Num("lat"); v.lon = f.Num("lon"); v.alt = f.Num("alt");
@@ -116,7 +116,7 @@ bool ParseDescription(const std::string& text, SceneryWorld* w, std::string* err
         for (auto [it, end] = f.values.equal_range("name"); it != end; ++it) v.names.push_back(it->second);
         file->vors.push_back(v);
       } else if (k == "ndb") {
-        NdbSpec v;
+        NdbDesc v;
         v.ident = f.Text("ident"); v.region = f.Text("region"); v.airport = f.Text("airport");
         v.type = f.Int("type", 1);
         v.lat = f.Num("lat"); v.lon = f.Num("lon"); v.alt = f.Num("alt");
@@ -124,12 +124,12 @@ bool ParseDescription(const std::string& text, SceneryWorld* w, std::string* err
         for (auto [it, end] = f.values.equal_range("name"); it != end; ++it) v.names.push_back(it->second);
         file->ndbs.push_back(v);
       } else if (k == "marker") {
-        MarkerSpec m;
+        MarkerDesc m;
         m.ident = f.Text("ident"); m.region = f.Text("region"); m.type = f.Int("type");
         m.lat = f.Num("lat"); m.lon = f.Num("lon"); m.alt = f.Num("alt");
         file->markers.push_back(m);
       } else {
-        WaypointSpec p;
+        WaypointDesc p;
         p.ident = f.Text("ident"); p.region = f.Text("region"); p.airport = f.Text("airport");
         p.type = f.Int("type", 1); p.routes = f.Int("routes");
         p.lat = f.Num("lat"); p.lon = f.Num("lon"); p.variation = f.Num("mv");
@@ -137,9 +137,9 @@ bool ParseDescription(const std::string& text, SceneryWorld* w, std::string* err
       }
     } else if (k == "runway" || k == "com") {
       if (!file || file->airports.empty()) return fail(k + " without an airport");
-      AirportSpec& a = file->airports.back();
+      AirportDesc& a = file->airports.back();
       if (k == "runway") {
-        RunwaySpec r;
+        RunwayDesc r;
         r.surface = f.Int("surface", 4);
         r.primary_number = f.Int("pn"); r.primary_designator = f.Int("pd");
         r.secondary_number = f.Int("sn"); r.secondary_designator = f.Int("sd");
@@ -149,55 +149,55 @@ bool ParseDescription(const std::string& text, SceneryWorld* w, std::string* err
         a.runways.push_back(r);
         a.order.push_back(0);
       } else {
-        a.coms.push_back(ComSpec{f.Int("type"), f.U32("freq")});
+        a.coms.push_back(ComDesc{f.Int("type"), f.U32("freq")});
         a.order.push_back(1);
       }
     } else if (k == "oldbgl") {
       if (f.positional.empty()) return fail("oldbgl needs a path");
-      OldSceneryFileSpec s;
+      OldSceneryFileDesc s;
       s.path = f.positional;
       s.version = f.Int("version", 4);
       w->old_files.push_back(s);
     } else if (k == "oldvor") {
       if (w->old_files.empty()) return fail("oldvor outside an oldbgl file");
-      OldVorSpec v;
+      OldVorDesc v;
       v.index = f.Int("index"); v.class_code = f.Int("class", 10); v.dme = f.Flag("dme");
       v.lat = f.Num("lat"); v.lon = f.Num("lon");
       v.ident = f.Text("ident"); v.name = f.Text("name");
       w->old_files.back().vors.push_back(v);
     } else if (k == "cab") {
       if (f.positional.empty()) return fail("cab needs a path");
-      CabinetSpec c;
+      CabinetDesc c;
       c.path = f.positional;
       c.compressed = f.Text("mode", "mszip") == "mszip";
       w->cabinets.push_back(c);
     } else if (k == "entry") {
       if (w->cabinets.empty()) return fail("entry outside a cab");
       if (!f.Has("name") || !f.Has("source")) return fail("entry needs name= and source=");
-      w->cabinets.back().entries.push_back(CabinetSpec::Entry{f.Text("name"), f.Text("source")});
+      w->cabinets.back().entries.push_back(CabinetDesc::Entry{f.Text("name"), f.Text("source")});
     } else if (k == "scenerycfg") {
       if (f.positional.empty()) return fail("scenerycfg needs a path");
-      w->configs.push_back(SceneryCfgSpec{f.positional, {}});
+      w->configs.push_back(SceneryCfgDesc{f.positional, {}});
     } else if (k == "area") {
       if (w->configs.empty()) return fail("area outside a scenerycfg");
-      AreaSpec a;
+      AreaDesc a;
       a.number = f.Int("n", static_cast<int>(w->configs.back().areas.size()) + 1);
       a.title = f.Text("title"); a.local = f.Text("local"); a.remote = f.Text("remote");
       a.active = f.Text("active", "1") != "0";
       w->configs.back().areas.push_back(a);
     } else if (k == "magdec") {
       if (f.positional.empty()) return fail("magdec needs a path");
-      MagdecSpec m;
+      MagdecDesc m;
       m.path = f.positional;
       m.model = !f.Has("value");
       m.uniform = f.Num("value");
       w->magdecs.push_back(m);
     } else if (k == "text") {
       if (f.positional.empty()) return fail("text needs a path");
-      w->texts.push_back(TextFileSpec{f.positional, f.Text("content")});
+      w->texts.push_back(TextFileDesc{f.positional, f.Text("content")});
     } else if (k == "setting") {
       if (f.positional.empty()) return fail("setting needs a path");
-      w->settings.push_back(SettingSpec{f.positional, f.Text("section", "ORLEX"), f.Text("key"),
+      w->settings.push_back(SettingDesc{f.positional, f.Text("section", "ORLEX"), f.Text("key"),
                                         f.Text("value")});
     } else {
       return fail("unknown keyword '" + k + "'");

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-struct RunwaySpec {
+struct RunwayDesc {
   int surface = 4;  // 0 concrete, 1 grass, 4 asphalt, ...
   int primary_number = 0, primary_designator = 0, secondary_number = 0, secondary_designator = 0;
   double lat = 0, lon = 0;
@@ -19,21 +19,21 @@ struct RunwaySpec {
   int pf = 0, lf = 0;
 };
 
-struct ComSpec {
+struct ComDesc {
   int type = 0;
   uint32_t freq = 0;
 };
 
-struct AirportSpec {
+struct AirportDesc {
   std::string ident;
   double lat = 0, lon = 0, alt = 0, variation = 0;
   std::string name, city, country, region;
-  std::vector<RunwaySpec> runways;
-  std::vector<ComSpec> coms;
+  std::vector<RunwayDesc> runways;
+  std::vector<ComDesc> coms;
   std::vector<int> order;  // sub-record order: 0 runway, 1 COM (in listing order)
 };
 
-struct VorSpec {
+struct VorDesc {
   std::string ident, region, airport;
   int type = 1;
   bool dme = false;
@@ -42,7 +42,7 @@ struct VorSpec {
   std::vector<std::string> names;
 };
 
-struct NdbSpec {
+struct NdbDesc {
   std::string ident, region, airport;
   int type = 1;
   double lat = 0, lon = 0, alt = 0, variation = 0;
@@ -50,30 +50,30 @@ struct NdbSpec {
   std::vector<std::string> names;
 };
 
-struct MarkerSpec {
+struct MarkerDesc {
   std::string ident, region;
   int type = 0;
   double lat = 0, lon = 0, alt = 0;
 };
 
-struct WaypointSpec {
+struct WaypointDesc {
   std::string ident, region, airport;
   int type = 1, routes = 0;
   double lat = 0, lon = 0, variation = 0;
 };
 
 // A current-format scenery file.
-struct SceneryFileSpec {
+struct SceneryFileDesc {
   std::string path;  // relative to the output folder, '/' or '\' separated
   bool name_list = true;
-  std::vector<AirportSpec> airports;
-  std::vector<VorSpec> vors;
-  std::vector<NdbSpec> ndbs;
-  std::vector<MarkerSpec> markers;
-  std::vector<WaypointSpec> waypoints;
+  std::vector<AirportDesc> airports;
+  std::vector<VorDesc> vors;
+  std::vector<NdbDesc> ndbs;
+  std::vector<MarkerDesc> markers;
+  std::vector<WaypointDesc> waypoints;
 };
 
-struct OldVorSpec {
+struct OldVorDesc {
   int index = 0;  // frequency 108 MHz + index x 50 kHz
   int class_code = 10;
   bool dme = false;
@@ -82,13 +82,13 @@ struct OldVorSpec {
 };
 
 // An old-format scenery file (VOR facilities only).
-struct OldSceneryFileSpec {
+struct OldSceneryFileDesc {
   std::string path;
   int version = 4;
-  std::vector<OldVorSpec> vors;
+  std::vector<OldVorDesc> vors;
 };
 
-struct CabinetSpec {
+struct CabinetDesc {
   std::string path;
   bool compressed = false;  // MSZIP when true, stored otherwise
   struct Entry {
@@ -98,41 +98,41 @@ struct CabinetSpec {
   std::vector<Entry> entries;
 };
 
-struct AreaSpec {
+struct AreaDesc {
   int number = 1;
   std::string title, local, remote;
   bool active = true;
 };
 
-struct SceneryCfgSpec {
+struct SceneryCfgDesc {
   std::string path;
-  std::vector<AreaSpec> areas;
+  std::vector<AreaDesc> areas;
 };
 
-struct MagdecSpec {
+struct MagdecDesc {
   std::string path;
   double uniform = 0;   // used when model is false
   bool model = true;    // a smooth world-like grid instead of a uniform value
 };
 
 // Settings file entries the build reads (section "ORLEX"), for example CDPATH.
-struct SettingSpec {
+struct SettingDesc {
   std::string path, section, key, value;
 };
 
 // A plain file (for example a non-scenery entry of a cabinet).
-struct TextFileSpec {
+struct TextFileDesc {
   std::string path, text;
 };
 
 // Everything, written in this order: plain files, scenery files, old files, cabinets, library
 // lists, variation grids, settings.
 struct SceneryWorld {
-  std::vector<TextFileSpec> texts;
-  std::vector<SceneryFileSpec> files;
-  std::vector<OldSceneryFileSpec> old_files;
-  std::vector<CabinetSpec> cabinets;
-  std::vector<SceneryCfgSpec> configs;
-  std::vector<MagdecSpec> magdecs;
-  std::vector<SettingSpec> settings;
+  std::vector<TextFileDesc> texts;
+  std::vector<SceneryFileDesc> files;
+  std::vector<OldSceneryFileDesc> old_files;
+  std::vector<CabinetDesc> cabinets;
+  std::vector<SceneryCfgDesc> configs;
+  std::vector<MagdecDesc> magdecs;
+  std::vector<SettingDesc> settings;
 };

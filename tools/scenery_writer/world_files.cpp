@@ -40,7 +40,7 @@ std::string Quote(const std::string& s) {
 
 // Builds the cabinet in a scratch folder holding each entry under its stored name, so that gcab
 // records the folder part ("Scenery\X.BGL").
-bool WriteCabinet(const CabinetSpec& cab, const std::string& folder, std::string* error) {
+bool WriteCabinet(const CabinetDesc& cab, const std::string& folder, std::string* error) {
   fs::path target = fs::absolute(Under(folder, cab.path));
   fs::path scratch = target;
   scratch += ".parts";
@@ -49,7 +49,7 @@ bool WriteCabinet(const CabinetSpec& cab, const std::string& folder, std::string
   fs::create_directories(scratch, ec);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   std::string names;
-  for (const CabinetSpec::Entry& e : cab.entries) {
+  for (const CabinetDesc::Entry& e : cab.entries) {
     fs::path stored = Under(scratch.string(), e.stored_name);
     fs::create_directories(stored.parent_path(), ec);
     fs::copy_file(Under(folder, e.source), stored, fs::copy_options::overwrite_existing, ec);
@@ -74,10 +74,10 @@ bool WriteCabinet(const CabinetSpec& cab, const std::string& folder, std::string
   return true;
 }
 
-bool WriteSceneryCfg(const SceneryCfgSpec& cfg, const std::string& folder, std::string* error) {
+bool WriteSceneryCfg(const SceneryCfgDesc& cfg, const std::string& folder, std::string* error) {
   std::string text = "[General]\r\nTitle=FS9 World Scenery\r\nClean_on_Exit=TRUE\r\n\r\n";
   char buf[64];
-  for (const AreaSpec& a : cfg.areas) {
+  for (const AreaDesc& a : cfg.areas) {
     std::snprintf(buf, sizeof buf, "[Area.%03d]\r\n", a.number);
     text += buf;
     text += "Title=" + a.title + "\r\n";
@@ -90,10 +90,10 @@ bool WriteSceneryCfg(const SceneryCfgSpec& cfg, const std::string& folder, std::
   return WriteBytes(Under(folder, cfg.path), text.data(), text.size(), error);
 }
 
-bool WriteSettings(const std::vector<SettingSpec>& settings, const std::string& folder,
+bool WriteSettings(const std::vector<SettingDesc>& settings, const std::string& folder,
                    std::string* error) {
   std::map<std::string, std::map<std::string, std::vector<std::pair<std::string, std::string>>>> files;
-  for (const SettingSpec& s : settings) files[s.path][s.section].emplace_back(s.key, s.value);
+  for (const SettingDesc& s : settings) files[s.path][s.section].emplace_back(s.key, s.value);
   for (auto& [path, sections] : files) {
     std::string text;
     for (auto& [section, keys] : sections) {
@@ -108,21 +108,21 @@ bool WriteSettings(const std::vector<SettingSpec>& settings, const std::string& 
 }  // namespace
 
 bool WriteSceneryWorld(const SceneryWorld& world, const std::string& folder, std::string* error) {
-  for (const TextFileSpec& t : world.texts)
+  for (const TextFileDesc& t : world.texts)
     if (!WriteBytes(Under(folder, t.path), t.text.data(), t.text.size(), error)) return false;
-  for (const SceneryFileSpec& f : world.files) {
+  for (const SceneryFileDesc& f : world.files) {
     std::vector<uint8_t> bytes = EncodeSceneryFile(f);
     if (!WriteBytes(Under(folder, f.path), bytes.data(), bytes.size(), error)) return false;
   }
-  for (const OldSceneryFileSpec& f : world.old_files) {
+  for (const OldSceneryFileDesc& f : world.old_files) {
     std::vector<uint8_t> bytes = EncodeOldSceneryFile(f);
     if (!WriteBytes(Under(folder, f.path), bytes.data(), bytes.size(), error)) return false;
   }
-  for (const CabinetSpec& c : world.cabinets)
+  for (const CabinetDesc& c : world.cabinets)
     if (!WriteCabinet(c, folder, error)) return false;
-  for (const SceneryCfgSpec& c : world.configs)
+  for (const SceneryCfgDesc& c : world.configs)
     if (!WriteSceneryCfg(c, folder, error)) return false;
-  for (const MagdecSpec& m : world.magdecs) {
+  for (const MagdecDesc& m : world.magdecs) {
     std::vector<uint8_t> bytes = EncodeMagdec(m);
     if (!WriteBytes(Under(folder, m.path), bytes.data(), bytes.size(), error)) return false;
   }
