@@ -176,6 +176,72 @@ uint32_t FindFields(std::string_view line, const FieldKeySet& keys, std::string_
   return found;
 }
 
+namespace {
+
+// The first of the bytes a or b in [p, end), or end: eight bytes at a time (a byte of the word
+// is zero exactly where it held the byte looked for; the lowest flagged byte is always a true
+// one), the last few one by one (all one by one on a big-endian machine).
+const char* FindEither(const char* p, const char* end, char a, char b) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const uint64_t wa = kOnes * static_cast<unsigned char>(a);
+  const uint64_t wb = kOnes * static_cast<unsigned char>(b);
+  while (std::endian::native == std::endian::little && end - p >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    uint64_t xa = w ^ wa, xb = w ^ wb;
+    uint64_t hits = ((xa - kOnes) & ~xa & kHighs) | ((xb - kOnes) & ~xb & kHighs);
+    if (hits != 0) return p + std::countr_zero(hits) / 8;
+    p += 8;
+  }
+  while (p < end && *p != a && *p != b) ++p;
+  return p;
+}
+
+}  // namespace
+
+bool FindLayoutFields(std::string_view line, const FieldKeySet& keys, const FieldLayout& layout,
+                      std::string_view* values, uint32_t* found, char open, char close) {
+  if (!layout.valid || !keys.valid || layout.count <= 0) return false;
+  // Left unset before use: clearing them would cost more than reading a short line.
+  const char* field_start[FieldLayout::kMaxFields];
+  uint32_t field_size[FieldLayout::kMaxFields];
+  const char* base = line.data();
+  const char* p = base;
+  const char* end = base + line.size();
+  for (int f = 0; f < layout.count; ++f) {
+    if (f > 0) {
+      if (p == end || *p != ' ') return false;
+      ++p;
+    }
+    std::string_view name = layout.names[f];
+    if (static_cast<size_t>(end - p) <= name.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+      if (p[i] != name[i]) return false;
+    }
+    p += name.size();
+    if (*p != open) return false;
+    const char* start = ++p;
+    p = FindEither(p, end, close, '=');
+    if (p == end || *p == '=') return false;
+    field_start[f] = start;
+    field_size[f] = static_cast<uint32_t>(p - start);
+    ++p;
+  }
+  for (; p < end; ++p) {
+    if (*p != ' ' && *p != '\t') return false;
+  }
+  uint32_t bits = 0;
+  for (int k = 0; k < keys.count; ++k) {
+    int f = layout.slot[k];
+    if (f < 0) continue;
+    values[k] = std::string_view(field_start[f], field_size[f]);
+    bits |= 1u << k;
+  }
+  *found = bits;
+  return true;
+}
+
 void StoreFieldText(std::string_view value, char* dest, size_t dest_size) {
   StoreValue(value, kFieldText, dest, dest_size);
 }

@@ -93,6 +93,57 @@ struct FieldKeySet {
 uint32_t FindFields(std::string_view line, const FieldKeySet& keys, std::string_view* values,
                     char open = '[', char close = ']');
 
+// The order in which the builder writes the fields of one kind of line, for reading such a
+// line in one walk without searching for each '=' sign: `names` are the line's field keys in
+// order (each ending with '='), and for every key of `keys` `slot` notes the first field whose
+// key ends with it — the field FindFields would take for that key.
+struct FieldLayout {
+  static constexpr int kMaxFields = 32;
+  int count = 0;
+  std::string_view names[kMaxFields] = {};
+  int8_t slot[FieldKeySet::kMaxKeys] = {};  // -1: no field of the layout ends with the key
+  bool valid = true;  // false when a name does not end with '=' or there are too many
+
+  constexpr FieldLayout(const FieldKeySet& keys, std::initializer_list<std::string_view> list) {
+    for (std::string_view name : list) {
+      if (count == kMaxFields || name.size() < 1 || name.back() != '=') {
+        valid = false;
+        return;
+      }
+      names[count++] = name;
+    }
+    valid = valid && keys.valid;
+    for (int k = 0; k < keys.count; ++k) {
+      slot[k] = -1;
+      std::string_view key = keys.keys[k];
+      // A key that could take in the blank before a field's name, or an '=' of its own, would
+      // be found elsewhere than at the end of a name.
+      for (size_t i = 0; i + 1 < key.size(); ++i) {
+        if (key[i] == ' ' || key[i] == '=') valid = false;
+      }
+      for (int f = 0; f < count && slot[k] < 0; ++f) {
+        std::string_view name = names[f];
+        if (key.size() > name.size()) continue;
+        bool ends_with = true;
+        for (size_t i = 0; i < key.size(); ++i) {
+          if (name[name.size() - key.size() + i] != key[i]) ends_with = false;
+        }
+        if (ends_with) slot[k] = static_cast<int8_t>(f);
+      }
+    }
+  }
+};
+
+// FindFields for a line written in the usual order: when the line is exactly the layout's
+// fields, each "<name><open><value><close>" with no '=' in its value, separated by single
+// blanks and followed by nothing but blanks, stores in values[] and *found exactly what
+// FindFields would (every '=' of such a line is the end of a field's key) and answers true.
+// Answers false, leaving values[] and *found untouched, for any other line: the caller then
+// reads it with FindFields.
+bool FindLayoutFields(std::string_view line, const FieldKeySet& keys, const FieldLayout& layout,
+                      std::string_view* values, uint32_t* found, char open = '[',
+                      char close = ']');
+
 // Storing a value found by FindFields or FieldValue as ReadField stores it.
 void StoreFieldText(std::string_view value, char* dest, size_t dest_size);
 int32_t FieldInt(std::string_view value);     // the number truncated toward zero

@@ -43,12 +43,22 @@ struct Fields {
   }
 };
 
+// The layouts a kind of line is usually written in, tried in turn before the general search.
+struct Layouts {
+  const FieldLayout* first;
+  const FieldLayout* second;  // or null
+};
+
 // Finds the fields of a record line and reads the ident and the position common to every
 // record; false when the record is unusable.
-bool ReadHeader(std::string_view line, const FieldKeySet& keys, Fields* f,
+bool ReadHeader(std::string_view line, const FieldKeySet& keys, Layouts layouts, Fields* f,
                 char ident[kIdentSize], double* lon, double* lat) {
   if (!CompleteRecordLine(line)) return false;
-  f->found = FindFields(line, keys, f->values);
+  if (!FindLayoutFields(line, keys, *layouts.first, f->values, &f->found) &&
+      (layouts.second == nullptr ||
+       !FindLayoutFields(line, keys, *layouts.second, f->values, &f->found))) {
+    f->found = FindFields(line, keys, f->values);
+  }
   if (!f->Has(kIcaoId) || !CopyIdent(f->values[kIcaoId], ident)) return false;
   f->Double(kLon, lon);
   f->Double(kLat, lat);
@@ -61,12 +71,21 @@ enum PointField { kPointRegion = kFirstOwnField, kPointAirport, kPointType, kPoi
 constexpr FieldKeySet kPointKeys = {"ICAO_ID=", "Lon=",  "Lat=",     "REG_ID=",
                                            "APT_ID=",  "TYPE=", "ROUTES=", "SUB_TYPE="};
 static_assert(kPointKeys.valid);
+// A waypoint, a marker beacon or other intersection, and a supplemental point as written.
+constexpr FieldLayout kWaypointLayout = {
+    kPointKeys,
+    {"Lon=", "Lat=", "ICAO_ID=", "REG_ID=", "APT_ID=", "TYPE=", "ROUTES=", "SUB_TYPE="}};
+constexpr FieldLayout kMarkerLayout = {
+    kPointKeys, {"Lon=", "Lat=", "ICAO_ID=", "REGION_ID=", "TYPE=", "SUB_TYPE="}};
+constexpr FieldLayout kSupplementalLayout = {
+    kPointKeys, {"Lon=", "Lat=", "ICAO_ID=", "REG_ID=", "APT_ID=", "TYPE=", "ROUTES="}};
+static_assert(kWaypointLayout.valid && kMarkerLayout.valid && kSupplementalLayout.valid);
 
 // An intersection or supplemental line; *is_wpt (intersections) tells whether its SUB_TYPE is
 // "WPT" in any letter case.
-bool ReadPointLine(std::string_view line, PointRecord* out, bool* is_wpt) {
+bool ReadPointLine(std::string_view line, Layouts layouts, PointRecord* out, bool* is_wpt) {
   Fields f;
-  if (!ReadHeader(line, kPointKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  if (!ReadHeader(line, kPointKeys, layouts, &f, out->ident, &out->lon, &out->lat)) return false;
   f.Text(kPointRegion, out->region, sizeof out->region);
   f.Text(kPointAirport, out->airport, sizeof out->airport);
   f.Int(kPointType, &out->type);
@@ -244,8 +263,14 @@ bool ParseNdbLine(std::string_view line, NdbRecord* out) {
   static constexpr FieldKeySet kKeys = {"ICAO_ID=", "Lon=",  "Lat=", "REGION_ID=",
                                                "APT_ID=",  "FREQ=", "NAME="};
   static_assert(kKeys.valid);
+  static constexpr FieldLayout kLayout = {
+      kKeys,
+      {"Lon=", "Lat=", "ICAO_ID=", "Type=", "REGION_ID=", "APT_ID=", "FREQ=", "NAME="}};
+  static_assert(kLayout.valid);
   Fields f;
-  if (!ReadHeader(line, kKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  if (!ReadHeader(line, kKeys, {&kLayout, nullptr}, &f, out->ident, &out->lon, &out->lat)) {
+    return false;
+  }
   f.Text(kRegion, out->region, sizeof out->region);
   f.Text(kAirportId, out->airport, sizeof out->airport);
   f.Int(kFreq, &out->frequency);
@@ -260,8 +285,19 @@ bool ParseVorLine(std::string_view line, VorRecord* out) {
                                                "TYPE=",    "REG_ID=", "APT_ID=", "NAME=",
                                                "DME=",     "MV="};
   static_assert(kKeys.valid);
+  // With and without the station's elevation and variation.
+  static constexpr FieldLayout kLayout = {
+      kKeys, {"Lon=", "Lat=", "FREQ=", "TYPE=", "ICAO_ID=", "Alt=", "REG_ID=", "APT_ID=",
+              "NAME=", "DME=", "MV="}};
+  static constexpr FieldLayout kShortLayout = {
+      kKeys,
+      {"Lon=", "Lat=", "FREQ=", "TYPE=", "ICAO_ID=", "REG_ID=", "APT_ID=", "NAME=", "DME="}};
+  static_assert(kLayout.valid && kShortLayout.valid);
   Fields f;
-  if (!ReadHeader(line, kKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  if (!ReadHeader(line, kKeys, {&kLayout, &kShortLayout}, &f, out->ident, &out->lon,
+                  &out->lat)) {
+    return false;
+  }
   f.Int(kFreq, &out->frequency);
   f.Int(kType, &out->type);
   f.Text(kRegion, out->region, sizeof out->region);
@@ -275,13 +311,13 @@ bool ParseVorLine(std::string_view line, VorRecord* out) {
 
 bool ParseIntersectionLine(std::string_view line, PointRecord* out) {
   bool is_wpt = false;
-  if (!ReadPointLine(line, out, &is_wpt)) return false;
+  if (!ReadPointLine(line, {&kWaypointLayout, &kMarkerLayout}, out, &is_wpt)) return false;
   out->origin = is_wpt ? 2 : 1;
   return true;
 }
 
 bool ParseSupplementalLine(std::string_view line, PointRecord* out) {
-  if (!ReadPointLine(line, out, nullptr)) return false;
+  if (!ReadPointLine(line, {&kSupplementalLayout, nullptr}, out, nullptr)) return false;
   out->origin = 0;
   return true;
 }
@@ -291,8 +327,13 @@ bool ParseAirportHeader(std::string_view line, AirportRecord* out) {
   static constexpr FieldKeySet kKeys = {"ICAO_ID=", "Lon=",  "Lat=",
                                                "Alt=",     "NAME=", "CITY=", "COUNTRY="};
   static_assert(kKeys.valid);
+  static constexpr FieldLayout kLayout = {
+      kKeys, {"Lon=", "Lat=", "Alt=", "ICAO_ID=", "NAME=", "CITY=", "COUNTRY=", "MV="}};
+  static_assert(kLayout.valid);
   Fields f;
-  if (!ReadHeader(line, kKeys, &f, out->ident, &out->lon, &out->lat)) return false;
+  if (!ReadHeader(line, kKeys, {&kLayout, nullptr}, &f, out->ident, &out->lon, &out->lat)) {
+    return false;
+  }
   f.Double(kAlt, &out->elevation);
   f.Text(kName, out->name, sizeof out->name);
   CutText(out->name, kNameLength);

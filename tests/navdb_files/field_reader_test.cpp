@@ -69,3 +69,52 @@ TEST(ReadField, DelimitersAndTextLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line in the usual field order is read in one walk; any other line is refused, and the
+// general search reads it. Either way the fields must be those of the general search.
+TEST(FindLayoutFields, AgreesWithTheGeneralSearchOrRefuses) {
+  static constexpr FieldKeySet kKeys = {"ICAO_ID=", "Lat=", "TYPE=", "SUB_TYPE=", "ROUTES="};
+  static constexpr FieldLayout kLayout = {kKeys,
+                                          {"Lat=", "ICAO_ID=", "SUB_TYPE=", "TYPE=", "NAME="}};
+  static_assert(kLayout.valid);
+  struct Row {
+    const char* line;
+    bool usual;
+  };
+  const Row rows[] = {
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", true},
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[]  \t", true},
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X] ROUTES=[3]", false},
+      {"Lat=[1.5] ICAO_ID=[TYPE=x] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", false},
+      {"Lat=[1.5]  ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", false},
+      {" Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", false},
+      {"Lat=[1.5] ICAO_ID=[AB] TYPE=[2] SUB_TYPE=[WPT] NAME=[X]", false},
+      {"Lat=[1.5] ICAO_ID=AB SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", false},
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X", false},
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]x", false},
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME", false},
+      {"Lat=[1.5] ICAO_ID=[A]B] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", false},
+      {"", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    std::string_view expected[5], got[5];
+    uint32_t want = FindFields(row.line, kKeys, expected);
+    uint32_t found = 0xDEAD;
+    bool usual = FindLayoutFields(row.line, kKeys, kLayout, got, &found);
+    EXPECT_EQ(usual, row.usual);
+    if (!usual) {
+      EXPECT_EQ(found, 0xDEADu);
+      continue;
+    }
+    // SUB_TYPE's value is taken for TYPE too: its key ends with "TYPE=" and comes first.
+    ASSERT_EQ(found, want);
+    for (int k = 0; k < kKeys.count; ++k) {
+      if ((want >> k) & 1u) EXPECT_EQ(got[k], expected[k]) << kKeys.keys[k];
+    }
+  }
+}
+
+}  // namespace
