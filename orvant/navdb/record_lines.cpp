@@ -97,10 +97,29 @@ bool ReadPointLine(std::string_view line, Layouts layouts, PointRecord* out, boo
 // The items of an airport's second line, found in one pass over its '=' signs: for the items
 // "<prefix><n>=" (n = 1..count) the value of the first occurrence of each key, or no value when
 // that occurrence is not followed by the opening bracket; and the first "RNWS=" and "COMS=".
+enum RunwayField { kRLat = 0, kRLon, kHdg, kLen, kLf, kPf, kPn, kPd, kSn, kSd, kRunwayFields };
+constexpr FieldKeySet kRunwayKeys = {"rLat=", "rLon=", "HDG=", "LEN=", "LF=",
+                                     "PF=",   "PN=",   "PD=",  "SN=",  "SD="};
+static_assert(kRunwayKeys.valid);
+constexpr FieldLayout kRunwayLayout = {
+    kRunwayKeys,
+    {"SRF=", "rLat=", "rLon=", "PN=", "PD=", "SN=", "SD=", "LEN=", "WID=", "HDG=", "PF=", "LF="}};
+static_assert(kRunwayLayout.valid);
+
+enum ComField { kComType = 0, kComFreq };
+constexpr FieldKeySet kComKeys = {"TYPE=", "FREQ="};
+static_assert(kComKeys.valid);
+constexpr FieldLayout kComLayout = {kComKeys, {"TYPE=", "FREQ="}};
+static_assert(kComLayout.valid);
+
 struct ItemSlot {
   bool seen;
   bool valid;
   std::string_view value;
+  // Set when the item's own fields were already found (an item in the usual order).
+  bool fields_known;
+  uint32_t found;
+  std::string_view fields[kRunwayFields];
 };
 
 // An item key found on the line, before the counts are known.
@@ -204,16 +223,85 @@ void FillSlots(std::string_view line, const AirportScratch& s, bool com,
   }
 }
 
-enum RunwayField { kRLat = 0, kRLon, kHdg, kLen, kLf, kPf, kPn, kPd, kSn, kSd, kRunwayFields };
-constexpr FieldKeySet kRunwayKeys = {"rLat=", "rLon=", "HDG=", "LEN=",
-                                                         "LF=",   "PF=",   "PN=",  "PD=",
-                                                         "SN=",   "SD="};
-static_assert(kRunwayKeys.valid);
+// The second line as the builder writes it: runway items "RNW1=[...]" to "RNW<k>=[...]", then
+// COM items "COM1=[...]" to "COM<m>=[...]", each item's own fields in their usual order, then
+// "RNWS=[k] COMS=[m]", single blanks between, nothing but blanks after. Every '=' of such a line
+// ends a known key, so the items are exactly those MarkItems and FillSlots find, each with its
+// fields as FindFields finds them. False for any other line (the scratch is then to be
+// refilled by the general search).
+bool SlotsInUsualOrder(std::string_view line, AirportScratch* s) {
+  s->runways.clear();
+  s->coms.clear();
+  const char* p = line.data();
+  const char* end = p + line.size();
+  for (bool first = true;; first = false) {
+    if (!first) {
+      if (p == end || *p != ' ') return false;
+      ++p;
+    }
+    if (end - p < 5) return false;
+    bool com = p[0] == 'C' && p[1] == 'O' && p[2] == 'M';
+    if (!com && !(p[0] == 'R' && p[1] == 'N' && p[2] == 'W')) return false;
+    p += 3;
+    if (*p == 'S') {
+      if (com) return false;
+      break;
+    }
+    const char* digits = p;
+    uint32_t n = 0;
+    while (p < end && p - digits < 9 && static_cast<unsigned char>(*p - '0') < 10) {
+      n = n * 10 + static_cast<uint32_t>(*p - '0');
+      ++p;
+    }
+    if (p == digits || *digits == '0' || end - p < 2 || p[0] != '=' || p[1] != '[') return false;
+    p += 2;
+    std::vector<ItemSlot>& slots = com ? s->coms : s->runways;
+    if ((!com && !s->coms.empty()) || n != slots.size() + 1) return false;
+    const char* close = static_cast<const char*>(std::memchr(p, ']', static_cast<size_t>(end - p)));
+    if (close == nullptr) return false;
+    ItemSlot slot;
+    slot.seen = slot.valid = slot.fields_known = true;
+    slot.value = std::string_view(p, static_cast<size_t>(close - p));
+    if (!FindLayoutFields(slot.value, com ? kComKeys : kRunwayKeys,
+                          com ? kComLayout : kRunwayLayout, slot.fields, &slot.found, '{',
+                          '}')) {
+      return false;
+    }
+    slots.push_back(slot);
+    p = close + 1;
+  }
+  // p is at the 'S' of "RNWS=".
+  auto count_field = [&](const char* name, size_t expected) {
+    size_t length = std::strlen(name);
+    if (static_cast<size_t>(end - p) < length || std::memcmp(p, name, length) != 0) return false;
+    p += length;
+    const char* start = p;
+    while (p < end && *p != ']' && *p != '=') ++p;
+    if (p == end || *p != ']') return false;
+    int32_t value = FieldInt(std::string_view(start, static_cast<size_t>(p - start)));
+    ++p;
+    return value >= 0 && static_cast<size_t>(value) == expected;
+  };
+  if (!count_field("S=[", s->runways.size()) || p == end || *p++ != ' ' ||
+      !count_field("COMS=[", s->coms.size())) {
+    return false;
+  }
+  for (; p < end; ++p) {
+    if (*p != ' ' && *p != '\t') return false;
+  }
+  return true;
+}
 
 // Reads one runway item; false when it cannot give a runway.
-bool ReadRunwayItem(std::string_view text, const AirportRecord& airport, RunwayRecord* rwy) {
+bool ReadRunwayItem(const ItemSlot& slot, const AirportRecord& airport, RunwayRecord* rwy) {
   std::string_view v[kRunwayFields];
-  uint32_t found = FindFields(text, kRunwayKeys, v, '{', '}');
+  uint32_t found;
+  if (slot.fields_known) {
+    found = slot.found;
+    for (int i = 0; i < kRunwayFields; ++i) v[i] = slot.fields[i];
+  } else {
+    found = FindFields(slot.value, kRunwayKeys, v, '{', '}');
+  }
   auto has = [found](int i) { return ((found >> i) & 1u) != 0; };
   if (!has(kRLat) || !has(kRLon)) return false;
   double centre_lat = FieldDouble(v[kRLat]);
@@ -359,11 +447,13 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
   if (!CompleteRecordLine(line)) return 0;
   AirportScratch& s = Scratch();
   size_t runway_count_eq, com_count_eq;
-  MarkItems(line, &s, &runway_count_eq, &com_count_eq);
-  s.runways.assign(BoundedCount(line, runway_count_eq), ItemSlot{});
-  s.coms.assign(BoundedCount(line, com_count_eq), ItemSlot{});
-  FillSlots(line, s, false, &s.runways);
-  FillSlots(line, s, true, &s.coms);
+  if (!SlotsInUsualOrder(line, &s)) {
+    MarkItems(line, &s, &runway_count_eq, &com_count_eq);
+    s.runways.assign(BoundedCount(line, runway_count_eq), ItemSlot{});
+    s.coms.assign(BoundedCount(line, com_count_eq), ItemSlot{});
+    FillSlots(line, s, false, &s.runways);
+    FillSlots(line, s, true, &s.coms);
+  }
 
   size_t runways = 0, coms = 0;
   for (const ItemSlot& slot : s.runways) runways += slot.valid;
@@ -385,7 +475,7 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
   for (const ItemSlot& slot : s.runways) {
     if (!slot.valid) continue;
     RunwayRecord* rwy = &out->runways[n];
-    if (!ReadRunwayItem(slot.value, *out, rwy)) {
+    if (!ReadRunwayItem(slot, *out, rwy)) {
       std::memset(rwy, 0, sizeof *rwy);
       continue;
     }
@@ -397,15 +487,20 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
   out->diagram_extent = 2.0 * extent;
   SortRunwaysLongestFirst(out->runways, n);
 
-  static constexpr FieldKeySet kComKeys = {"TYPE=", "FREQ="};
-  static_assert(kComKeys.valid);
   int32_t m = 0;
   for (const ItemSlot& slot : s.coms) {
     if (!slot.valid) continue;
     std::string_view v[2];
-    uint32_t found = FindFields(slot.value, kComKeys, v, '{', '}');
-    if (found & 1u) out->coms[m].type = FieldInt(v[0]);
-    if (found & 2u) out->coms[m].frequency = FieldInt(v[1]);
+    uint32_t found;
+    if (slot.fields_known) {
+      found = slot.found;
+      v[kComType] = slot.fields[kComType];
+      v[kComFreq] = slot.fields[kComFreq];
+    } else {
+      found = FindFields(slot.value, kComKeys, v, '{', '}');
+    }
+    if (found & 1u) out->coms[m].type = FieldInt(v[kComType]);
+    if (found & 2u) out->coms[m].frequency = FieldInt(v[kComFreq]);
     ++m;
   }
   out->com_count = m;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "navdb/database.h"
@@ -195,6 +196,56 @@ TEST_F(AirportLines, CountsThatDisagreeWithTheItems) {
   // A second line cut short is no record.
   EXPECT_EQ(ParseAirportDetails(bad.substr(0, bad.size() - 3), &a_), 0);
   EXPECT_EQ(a_.runway_count, 0);
+}
+
+// A second line in the builder's usual order is read in one walk; the same line with a blank
+// in front (which the walk refuses) goes through the general search. Both must give the same
+// runways and COMs to the bit, whatever the line holds.
+TEST_F(AirportLines, UsualOrderReadsAsTheGeneralSearch) {
+  a_.lat = 10;
+  a_.lon = 10;
+  const std::string r1 = RunwayItem(1, 10.01, 10, 1, 0, 19, 0, 1000, 10);
+  const std::string r2 = RunwayItem(2, 10, 10.02, 2, 1, 20, 2, 2500.5, 200);
+  const std::string c1 = "COM1=[TYPE={1} FREQ={118100000}] ";
+  const std::string c2 = "COM2=[TYPE={5} FREQ={121700000}] ";
+  const std::string lines[] = {
+      r1 + r2 + c1 + c2 + "RNWS=[2] COMS=[2]",
+      r1 + r2 + c1 + c2 + "RNWS=[2] COMS=[2]  ",
+      r1 + "RNWS=[1] COMS=[0]",
+      "RNWS=[0] COMS=[0]",
+      c1 + "RNWS=[0] COMS=[1]",
+      c1 + r1 + "RNWS=[1] COMS=[1]",                     // COM before runway
+      r2 + r1 + "RNWS=[2] COMS=[0]",                     // numbers out of order
+      r1 + r2 + "RNWS=[1] COMS=[0]",                     // fewer claimed
+      r1 + "RNWS=[3] COMS=[0]",                          // more claimed
+      r1 + r1 + "RNWS=[2] COMS=[0]",                     // a number twice
+      "RNW1=[SRF={H=D} rLat={10} rLon={10} PN={1} PD={0} SN={19} SD={0} LEN={900} WID={1} "
+      "HDG={10} PF={0} LF={1}] RNWS=[1] COMS=[0]",       // '=' inside a value
+      "RNW1=[rLat={10} rLon={10} LEN={900} HDG={10}] RNWS=[1] COMS=[0]",  // other fields
+      "RNW01=[SRF={HRD} rLat={10} rLon={10} PN={1} PD={0} SN={19} SD={0} LEN={900} WID={1} "
+      "HDG={10} PF={0} LF={1}] RNWS=[1] COMS=[0]",       // a leading zero
+      "COM1=[TYPE={1} FREQ={1}] COM1=[TYPE={2} FREQ={2}] RNWS=[0] COMS=[1]",
+      r1 + "RNWS=[1] COMS=[0] X=[1]",
+  };
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    AirportRecord general{};
+    general.lat = a_.lat;
+    general.lon = a_.lon;
+    ASSERT_EQ(ParseAirportDetails(" " + line, &general), 1);
+    ASSERT_EQ(ParseAirportDetails(line, &a_), 1);
+    EXPECT_EQ(a_.runway_count, general.runway_count);
+    EXPECT_EQ(a_.com_count, general.com_count);
+    EXPECT_EQ(std::memcmp(&a_.diagram_extent, &general.diagram_extent, sizeof(double)), 0);
+    if (a_.runway_count == general.runway_count && a_.runway_count > 0) {
+      EXPECT_EQ(std::memcmp(a_.runways, general.runways,
+                            a_.runway_count * sizeof(RunwayRecord)), 0);
+    }
+    if (a_.com_count == general.com_count && a_.com_count > 0) {
+      EXPECT_EQ(std::memcmp(a_.coms, general.coms, a_.com_count * sizeof(ComRecord)), 0);
+    }
+    FreeAirportDetails(&general);
+  }
 }
 
 }  // namespace
