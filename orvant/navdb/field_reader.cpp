@@ -13,6 +13,27 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+constexpr uint64_t kPowersOfTenU64[] = {1ull,
+                                        10ull,
+                                        100ull,
+                                        1000ull,
+                                        10000ull,
+                                        100000ull,
+                                        1000000ull,
+                                        10000000ull,
+                                        100000000ull,
+                                        1000000000ull,
+                                        10000000000ull,
+                                        100000000000ull,
+                                        1000000000000ull,
+                                        10000000000000ull,
+                                        100000000000000ull,
+                                        1000000000000000ull,
+                                        10000000000000000ull,
+                                        100000000000000000ull,
+                                        1000000000000000000ull,
+                                        10000000000000000000ull};
+
 // The plain decimals the database files are made of ("%f", "%.2f", "%d", "%lu"): digits, an
 // optional point and fraction digits, no exponent. When the digits, read as a whole number,
 // fit the 53 bits of a double's mantissa and there are at most 22 fraction digits, one
@@ -22,19 +43,22 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 // twice.
 bool PlainDecimal(const char* p, const char* last, double* out) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
-  uint64_t mantissa = 0;
-  int digits = 0;
+  // The whole part and the fraction are read as two numbers, independently, and then joined:
+  // the same digits make the same mantissa.
+  uint64_t whole = 0;
   const char* start = p;
   while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
-    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    whole = whole * 10 + static_cast<uint64_t>(*p - '0');
     ++p;
   }
-  digits = static_cast<int>(p - start);
+  int digits = static_cast<int>(p - start);
+  if (digits > 19) return false;
+  uint64_t part = 0;
   int fraction = 0;
   if (p < last && *p == '.') {
     const char* f = ++p;
     while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
-      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+      part = part * 10 + static_cast<uint64_t>(*p - '0');
       ++p;
     }
     fraction = static_cast<int>(p - f);
@@ -42,6 +66,8 @@ bool PlainDecimal(const char* p, const char* last, double* out) {
   }
   if (digits == 0 || digits > 19 || fraction > 22) return false;
   if (p < last && (*p == 'e' || *p == 'E')) return false;
+  // At most 19 digits in all, so neither part nor their join overflows 64 bits.
+  uint64_t mantissa = fraction ? whole * kPowersOfTenU64[fraction] + part : whole;
   if (mantissa > (uint64_t{1} << 53)) return false;
   double value = static_cast<double>(mantissa);
   *out = fraction ? value / kExactPowersOfTen[fraction] : value;

@@ -29,7 +29,8 @@ bool EqualsIgnoreCase(std::string_view a, const char* b) {
 enum HeaderField { kIcaoId = 0, kLon, kLat, kFirstOwnField };
 
 struct Fields {
-  std::string_view values[32];
+  static constexpr int kMaxKeys = 12;  // the largest key set of a record line, with room
+  std::string_view values[kMaxKeys];
   uint32_t found;
   bool Has(int i) const { return (found >> i) & 1u; }
   void Text(int i, char* dest, size_t size) const {
@@ -53,7 +54,7 @@ struct Layouts {
 // record; false when the record is unusable.
 bool ReadHeader(std::string_view line, const FieldKeySet& keys, Layouts layouts, Fields* f,
                 char ident[kIdentSize], double* lon, double* lat) {
-  if (!CompleteRecordLine(line)) return false;
+  if (!CompleteRecordLine(line) || keys.count > Fields::kMaxKeys) return false;
   if (!FindLayoutFields(line, keys, *layouts.first, f->values, &f->found) &&
       (layouts.second == nullptr ||
        !FindLayoutFields(line, keys, *layouts.second, f->values, &f->found))) {
