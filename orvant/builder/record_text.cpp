@@ -1,31 +1,12 @@
 // printf-exact numbers for the database lines.
 #include "builder/record_text.h"
 
+#include "navdb/powers_of_ten.h"
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-constexpr uint64_t kPow10[20] = {1ull,
-                                 10ull,
-                                 100ull,
-                                 1000ull,
-                                 10000ull,
-                                 100000ull,
-                                 1000000ull,
-                                 10000000ull,
-                                 100000000ull,
-                                 1000000000ull,
-                                 10000000000ull,
-                                 100000000000ull,
-                                 1000000000000ull,
-                                 10000000000000ull,
-                                 100000000000000ull,
-                                 1000000000000000ull,
-                                 10000000000000000ull,
-                                 100000000000000000ull,
-                                 1000000000000000000ull,
-                                 10000000000000000000ull};
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -79,7 +60,7 @@ inline int DigitCount32(uint32_t value) {
 
 int DigitCount(uint64_t value) {
   int n = 1;
-  while (n < 20 && value >= kPow10[n]) ++n;
+  while (n < 20 && value >= kPowersOfTenU64[n]) ++n;
   return n;
 }
 
@@ -124,8 +105,8 @@ __attribute__((always_inline)) static inline size_t FixedText(double value, int 
 
   // The decimals as one number below 10^decimals, and what is left below the last of them.
   uint64_t scaled = 0, rest = 0;
-  if (kPow10[decimals] <= (~uint64_t{0} >> shift)) {
-    const uint64_t product = fraction * kPow10[decimals];  // below 2^64
+  if (kPowersOfTenU64[decimals] <= (~uint64_t{0} >> shift)) {
+    const uint64_t product = fraction * kPowersOfTenU64[decimals];  // below 2^64
     scaled = product >> shift;
     rest = product & mask;
   } else {  // one decimal at a time: fraction * 10 stays below 2^64
@@ -141,7 +122,7 @@ __attribute__((always_inline)) static inline size_t FixedText(double value, int 
     const uint64_t half = uint64_t{1} << (shift - 1);
     const uint64_t last = decimals > 0 ? scaled : whole;
     if (rest > half || (rest == half && (last & 1) != 0)) {
-      if (decimals == 0 || ++scaled == kPow10[decimals]) {
+      if (decimals == 0 || ++scaled == kPowersOfTenU64[decimals]) {
         scaled = 0;
         ++whole;
       }

@@ -1,5 +1,6 @@
 #include "navdb/field_reader.h"
 
+#include "navdb/powers_of_ten.h"
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -13,26 +14,6 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-constexpr uint64_t kPowersOfTenU64[] = {1ull,
-                                        10ull,
-                                        100ull,
-                                        1000ull,
-                                        10000ull,
-                                        100000ull,
-                                        1000000ull,
-                                        10000000ull,
-                                        100000000ull,
-                                        1000000000ull,
-                                        10000000000ull,
-                                        100000000000ull,
-                                        1000000000000ull,
-                                        10000000000000ull,
-                                        100000000000000ull,
-                                        1000000000000000ull,
-                                        10000000000000000ull,
-                                        100000000000000000ull,
-                                        1000000000000000000ull,
-                                        10000000000000000000ull};
 
 // The plain decimals the database files are made of ("%f", "%.2f", "%d", "%lu"): digits, an
 // optional point and fraction digits, no exponent. When the digits, read as a whole number,
