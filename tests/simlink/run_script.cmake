@@ -1,12 +1,16 @@
 # Runs one simhost script of the link tests and compares its standard output with the golden
 # file: cmake -DHOST=... [-DEMULATOR=...] -DSCRIPT=... -DGOLDEN=... "-DMODULES=a.gau|b.gau"
 #   -P run_script.cmake
-# The modules are copied into the working folder so that scripts load them by bare name; @ROOT@
-# in the script stands for a simulator folder that is emptied before the run.
+# The modules are copied into a working folder of this script's own (tests run in parallel) so
+# that the script loads them by bare name; @ROOT@ in the script stands for a simulator folder
+# that is emptied before the run.
 get_filename_component(name ${SCRIPT} NAME_WE)
+set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
 string(REPLACE "|" ";" modules "${MODULES}")
 foreach(m ${modules})
-  file(COPY ${m} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+  file(COPY ${m} DESTINATION ${work})
 endforeach()
 set(root ${CMAKE_CURRENT_BINARY_DIR}/${name}.root)
 file(REMOVE_RECURSE ${root})
@@ -19,7 +23,8 @@ set(command ${HOST} ${script})
 if(EMULATOR)
   set(command ${EMULATOR} ${HOST} ${script})
 endif()
-execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${command} WORKING_DIRECTORY ${work}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status ${status}\n${out}\n${err}")
 endif()
