@@ -2,21 +2,9 @@
 #include "win32/windows_api.h"
 
 #include "common/backend.h"
+#include "win32/system_time.h"
 
 namespace plat::backend {
-
-namespace {
-void FromSystemTime(const SYSTEMTIME& t, DateTime* out) {
-  out->year = t.wYear;
-  out->month = t.wMonth;
-  out->day = t.wDay;
-  out->day_of_week = t.wDayOfWeek;
-  out->hour = t.wHour;
-  out->minute = t.wMinute;
-  out->second = t.wSecond;
-  out->millisecond = t.wMilliseconds;
-}
-}  // namespace
 
 uint32_t RealTickCount() { return GetTickCount(); }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "win32/system_time.h"
 
 namespace plat {
 
@@ -23,15 +24,7 @@ FileStamp StatFile(const char* path) {
   FILETIME local;
   SYSTEMTIME t;
   if (FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) && FileTimeToSystemTime(&local, &t)) {
-    DateTime& m = stamp.modified_local;
-    m.year = t.wYear;
-    m.month = t.wMonth;
-    m.day = t.wDay;
-    m.day_of_week = t.wDayOfWeek;
-    m.hour = t.wHour;
-    m.minute = t.wMinute;
-    m.second = t.wSecond;
-    m.millisecond = t.wMilliseconds;
+    backend::FromSystemTime(t, &stamp.modified_local);
   }
   return stamp;
 }
