@@ -42,14 +42,14 @@ void InstallOne(ELEMENT_HEADER* e, InstalledGauge* gauge) {
       if ((e->image_flags & IMAGE_CREATE_DIBSECTION) != 0 && w > 0 && h > 0) {
         r.surface = plat::CreateSurface(w, h);
         s->hdc = r.surface;
-        s->hsection = r.surface;
+        s->hbmp = r.surface;
         e->image_flags |= IMAGE_ON_SCREEN;
       }
       break;
     }
     case ELEMENT_TYPE_ICON: {
       auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
-      int count = icon->picture_count;
+      int count = icon->num_icons;
       if (count < 0) count = 0;
       if (count > 256) count = 256;
       size_t n = static_cast<size_t>(count);
@@ -64,19 +64,19 @@ void InstallOne(ELEMENT_HEADER* e, InstalledGauge* gauge) {
         r.picture_sets[i].final_image = &r.picture_images[i];
         r.picture_sets[i].source_image = &r.picture_images[i];
       }
-      icon->picture_images = n > 0 ? r.picture_sets.data() : nullptr;
+      icon->picon_data = n > 0 ? r.picture_sets.data() : nullptr;
       break;
     }
     case ELEMENT_TYPE_STRING: {
       auto* str = reinterpret_cast<ELEMENT_STRING*>(e);
       if (str->string == nullptr) {
-        size_t size = str->string_size;
+        size_t size = str->max_string_length;
         if (size == 0 && str->char_count > 0) size = static_cast<size_t>(str->char_count) + 1;
         if (size == 0) size = 1;
         if (size > 4096) size = 4096;
         r.text_buffer.assign(size, 0);
         str->string = r.text_buffer.data();
-        str->string_size = static_cast<UINT32>(size);
+        str->max_string_length = static_cast<UINT16>(size);
       }
       break;
     }
@@ -94,13 +94,13 @@ void KillOne(ELEMENT_HEADER* e) {
     s->image_data.final_image = nullptr;
     s->image_data.source_image = nullptr;
     s->hdc = nullptr;
-    s->hsection = nullptr;
+    s->hbmp = nullptr;
   } else if (e->element_type == ELEMENT_TYPE_ICON) {
-    reinterpret_cast<ELEMENT_ICON*>(e)->picture_images = nullptr;
+    reinterpret_cast<ELEMENT_ICON*>(e)->picon_data = nullptr;
   } else if (e->element_type == ELEMENT_TYPE_STRING && !r.text_buffer.empty()) {
     auto* str = reinterpret_cast<ELEMENT_STRING*>(e);
     str->string = nullptr;
-    str->string_size = 0;
+    str->max_string_length = 0;
   }
   if (r.surface != nullptr) plat::DestroySurface(r.surface);
   plat::FreeBitmap(&r.bitmap);
@@ -126,7 +126,7 @@ void UpdateOne(ELEMENT_HEADER* e) {
     auto* str = reinterpret_cast<ELEMENT_STRING*>(e);
     if (str->update_cb != nullptr && str->string != nullptr) {
       str->update_cb(str);
-      if (str->string_size > 0) str->string[str->string_size - 1] = 0;  // never unterminated
+      if (str->max_string_length > 0) str->string[str->max_string_length - 1] = 0;  // never unterminated
     }
   }
 }

@@ -8,8 +8,8 @@
 //     IMAGE_CREATE_DIBSECTION a memory surface of its size times the gauge's scale
 //     (plat::CreateSurface) in hdc, with image_data.final_image->dim the surface size and bit 31
 //     of the image flags set (the module clears it when it has drawn);
-//   - icon: picture_count bitmaps from resource_id on, one IMAGE_SET each in picture_images;
-//   - string: a zeroed text buffer of string_size bytes when the module gave none.
+//   - icon: num_icons bitmaps from resource_id on, one IMAGE_SET each in picon_data;
+//   - string: a zeroed text buffer of max_string_length bytes when the module gave none.
 // Update: an icon's picture = its callback's value (or its source token's), clamped to the
 // pictures it has; a string's callback formats its text. Kill releases all of it.
 // Simulator thread only.

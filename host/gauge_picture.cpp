@@ -60,7 +60,7 @@ void PaintString(Picture* pic, const ELEMENT_STRING* s, const InstalledGauge* g)
   plat::Brush* bg = plat::CreateBrush(s->bg_color);
   plat::FillRect(c, 0, 0, w, h, bg);
   const char* text = s->string != nullptr ? s->string : "";
-  int len = static_cast<int>(strnlen(text, s->string_size > 0 ? s->string_size : 1));
+  int len = static_cast<int>(strnlen(text, s->max_string_length > 0 ? s->max_string_length : 1));
   int ch = h - 2 > 4 ? h - 2 : 4;
   plat::Font* f = plat::CreateFixedFont(ch, ch * 3 / 5, s->font_weight > 0 ? s->font_weight : 400);
   plat::SelectFont(c, f);

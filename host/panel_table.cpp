@@ -4,6 +4,7 @@
 
 #include "elements.h"
 #include "simulator.h"
+#include "traffic_service.h"
 #include "variables.h"
 
 namespace host {
@@ -55,7 +56,6 @@ void FSAPI LookupVar(MODULE_VAR* v) {
 FLOAT64 FSAPI AircraftVarget(SINT32, SINT32, SINT32) { return 0; }
 SINT32 FSAPI GetUnitsEnum(const char*) { return 0; }
 SINT32 FSAPI GetAircraftVarEnum(const char*) { return -1; }
-PVOID FSAPI QueryHostService(const char*) { return nullptr; }
 
 // ---------------------------------------------------------------- variables by name
 
@@ -127,7 +127,7 @@ BOOL32 FSAPI UnregisterMenuCallback(UINT32 kind, MENU_CALLBACK cb, PVOID ctx, UI
 
 PANELS MakePanels() {
   PANELS p{};
-  p.fn_id = IMPORT_ID_PANELS;
+  p.module_id = IMPORT_ID_PANELS;
   p.version = MODULE_VERSION_FS9;
   p.is_panel_window_visible_ident = IsPanelWindowVisible;
   p.element_list_query = ElementListQuery;
@@ -154,7 +154,7 @@ PANELS MakePanels() {
   p.get_units_enum = GetUnitsEnum;
   p.get_aircraft_var_enum = GetAircraftVarEnum;
   p.aircraft_varget = AircraftVarget;
-  p.query_host_service = QueryHostService;
+  p.panel_get_registered_c_callback = RegisteredCallback;
   return p;
 }
 

@@ -224,6 +224,10 @@ class Interpreter {
     const std::string& key = l.args[0];
     const std::string& value = l.args[1];
     Aircraft& a = Sim().aircraft;
+    if (key == "atc") {  // the rest of the word as it stands
+      Sim().atc_id = value;
+      return Ok();
+    }
     if (key == "utc" || key == "localtime") {
       CivilTime t{};
       if (!ParseCivilTime(value.c_str(), &t))

@@ -71,6 +71,7 @@ struct SimState {
   std::vector<MenuCallbackRecord> menu_callbacks;
   std::vector<uint32_t> hidden_windows;                    // panel windows toggled off
   std::string program_path;                                // Windows form; empty: real one
+  std::string atc_id;                                      // the user aircraft's ATC identification
   uint64_t now_ms = 0;                                     // virtual time
   bool running = false;
 };

@@ -18,8 +18,8 @@ char g_field_text[6][kFieldChars];
 
 // Each field writes one value into its text and answers the value itself.
 FLOAT64 Format(ELEMENT_STRING* e, const char* format, double v) {
-  if (e != nullptr && e->string != nullptr && e->string_size > 0)
-    std::snprintf(e->string, e->string_size, format, v);
+  if (e != nullptr && e->string != nullptr && e->max_string_length > 0)
+    std::snprintf(e->string, e->max_string_length, format, v);
   return v;
 }
 
@@ -27,8 +27,8 @@ const BridgeValues& Values() { return g_bridge_values; }
 
 FLOAT64 FSAPI ShowReadiness(ELEMENT_STRING* e) {
   int readiness = static_cast<int>(Values().readiness);
-  if (e != nullptr && e->string != nullptr && e->string_size > 0)
-    std::snprintf(e->string, e->string_size, "%6d", readiness);
+  if (e != nullptr && e->string != nullptr && e->max_string_length > 0)
+    std::snprintf(e->string, e->max_string_length, "%6d", readiness);
   return readiness;
 }
 FLOAT64 FSAPI ShowCrossTrack(ELEMENT_STRING* e) {
@@ -50,12 +50,12 @@ ELEMENT_STRING Field(int index, SINT32 y, STRING_CALLBACK cb, ELEMENT_HEADER** n
   e.next_element = next;
   e.image_flags = IMAGE_USE_ERASE | IMAGE_USE_BRIGHT;
   e.string = g_field_text[index];
-  e.string_size = kFieldChars;
+  e.max_string_length = kFieldChars;
   e.update_cb = cb;
   e.fg_color = kFieldColour;
   e.bg_color = kFieldBackground;
   e.hilite_color = kFieldHighlight;
-  e.font_name = "Courier New";
+  std::snprintf(e.font_name, sizeof e.font_name, "%s", "Courier New");
   e.font_weight = 700;
   e.font_charset = 1;
   e.font_size = 37;

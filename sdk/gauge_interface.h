@@ -1,10 +1,12 @@
 /* Our declarations of the simulator's panel and gauge interface, as the three modules use it.
  *
- * Written from what the modules need; the layouts follow the simulator's 32-bit gauge ABI as far
- * as we know it. Everything assumed about a layout is listed under "Assumed layouts" in
- * docs/gauge_interface.md, and sdk/layout_checks.h asserts sizes and offsets for the i686 build.
- * The host (host/) fills the same records, so a native or x86_64 build is self-consistent even
- * where a guess about the real simulator is wrong.
+ * The records carry the published gauge interface's record and field names in its order, packed
+ * to 4 bytes as the simulator's own modules are built (doubles on 4-byte boundaries). The 64-bit
+ * builds keep the same order and packing; their records differ from the shipped ones only by
+ * pointer width. sdk/layout_checks.h holds the published i686 offsets and sizes and asserts them
+ * in the i686 build. Fields the modules name but the published records leave reserved, and the
+ * menu table, are our own and listed under "Assumed layouts" in docs/gauge_interface.md. The
+ * host (host/) fills these same records.
  *
  * Calling convention: the simulator calls every routine and callback with __stdcall on 32-bit
  * Windows (FSAPI); elsewhere the platform's default convention is used.
@@ -25,6 +27,10 @@
 extern "C" {
 #endif
 
+#pragma pack(push, 4)
+
+typedef int16_t SINT16;
+typedef uint16_t UINT16;
 typedef int32_t SINT32;
 typedef uint32_t UINT32;
 typedef uint32_t ID;
@@ -93,14 +99,11 @@ typedef union UNIVERSAL_VAR {
 
 /* A token-variable record: the module fills `id` (the token), initialize_var / lookup_var fill
  * the rest; initialize_var_by_name fills var_ptr with the storage of a variable registered by
- * name. Doubles are 8-aligned in the simulator's ABI, hence the explicit padding. */
+ * name. With 4-byte packing the value follows the type directly (offset 12 on i686). */
 typedef struct MODULE_VAR {
   UINT32 id;
   PVOID var_ptr;
   UINT32 var_type;
-#if UINTPTR_MAX == 0xFFFFFFFFu
-  UINT32 pad_;
-#endif
   UNIVERSAL_VAR var_value;
   UNIVERSAL_VAR var_old;
 } MODULE_VAR;
@@ -144,24 +147,27 @@ enum {
   IMAGE_USE_TRANSPARENCY = 0x00000001,
   IMAGE_USE_ERASE = 0x00000002,
   IMAGE_USE_BRIGHT = 0x00000004,
-  IMAGE_CREATE_DIBSECTION = 0x00000200,
-  IMAGE_HIDDEN = 0x00004000,
+  IMAGE_CREATE_DIBSECTION = 0x00000020,
+  IMAGE_HIDDEN = 0x40000000,
   IMAGE_ON_SCREEN = 0x80000000u
 };
 
 /* A picture the simulator made from a bitmap resource. */
 typedef struct IMAGE {
   FLAGS32 flags;
-  PIXPOINT dim; /* width, height in pixels */
-  UINT32 len;
-  void* image;
-  void* reserved;
+  PIXPOINT dim;  /* width, height in pixels */
+  SINT32 pitch;  /* bytes per row */
+  PVOID palette;
+  UINT32 len;    /* bytes of pixels */
+  void* image;   /* the pixels */
+  PVOID pdx;
 } IMAGE;
 
 typedef struct IMAGE_SET {
   IMAGE* final_image;
   IMAGE* source_image;
-  IMAGE* reserved;
+  IMAGE* reserved1;
+  IMAGE* reserved2;
 } IMAGE_SET;
 
 struct GAUGEHDR;
@@ -192,45 +198,65 @@ typedef struct ELEMENT_STATIC_IMAGE {
   GAUGE_ELEMENT_HEADER_FIELDS;
   IMAGE_SET image_data;
   IMAGE* save_buffer;
-  void* hdc;      /* HDC */
-  void* hsection; /* HBITMAP of the DIB section */
+  void* hdc;  /* HDC */
+  void* hbmp; /* HBITMAP of the DIB section */
+  UINT32 reserved1;
+  UINT32 reserved2;
 } ELEMENT_STATIC_IMAGE;
 
 struct ELEMENT_ICON;
 typedef FLOAT64(FSAPI* ICON_CALLBACK)(struct ELEMENT_ICON* element);
 
-/* An icon: picture `value` (0..picture_count-1) of consecutive resources from resource_id. */
+/* An icon: picture `value` (0..num_icons-1) of consecutive resources from resource_id. The
+ * fields between the named ones are the simulator's; save_var (the last value shown) is our
+ * assumption of what the first of them holds. */
 typedef struct ELEMENT_ICON {
   GAUGE_ELEMENT_HEADER_FIELDS;
   MODULE_VAR source_var;
-  ICON_CALLBACK update_cb;
-  SINT32 picture_count;
-  SINT32 scroll_x, scroll_y;
   FLOAT64 save_var;
-  IMAGE_SET* picture_images; /* filled by the simulator, one per picture */
+  UINT32 reserved1[4];
+  SINT32 num_icons;
+  UINT32 reserved2[2];
+  IMAGE_SET* picon_data; /* filled by the simulator, one per picture */
+  PVOID reserved3;
+  ICON_CALLBACK update_cb;
+  PVOID reserved4;
 } ELEMENT_ICON;
 
 struct ELEMENT_STRING;
 typedef FLOAT64(FSAPI* STRING_CALLBACK)(struct ELEMENT_STRING* element);
 
-/* A text field whose callback formats `string` (room for string_size bytes). */
+/* A text field whose callback formats `string` (room for max_string_length bytes). The named
+ * fields at the published offsets are source_var, save_var, string, fg_color, hdc, font_name,
+ * max_string_length and update_cb; the others (image_data, box, char_count, bg_color,
+ * hilite_color, font_weight, font_charset, font_size, draw_text_flags) are our assumption of
+ * what the reserved words between them hold. */
 typedef struct ELEMENT_STRING {
   GAUGE_ELEMENT_HEADER_FIELDS;
   MODULE_VAR source_var[3];
   FLOAT64 save_var[3];
+  IMAGE_SET image_data;
   char* string;
-  UINT32 string_size;
-  STRING_CALLBACK update_cb;
-  UINT32 fg_color, bg_color, hilite_color; /* 0x00BBGGRR */
-  const char* font_name;
+  PIXPOINT box; /* text box size in design pixels */
+  SINT32 char_count;
+  UINT32 reserved1[2];
+  UINT32 fg_color; /* 0x00BBGGRR */
+  UINT32 bg_color;
+  UINT32 hilite_color;
+  void* hdc;
+  PVOID reserved2;
   SINT32 font_weight;
   UINT32 font_charset;
   UINT32 font_size;
   UINT32 draw_text_flags;
-  SINT32 char_count;
-  PIXPOINT box;
-  IMAGE_SET image_data;
-  void* hdc;
+  UINT32 reserved3;
+  char font_name[32];
+  UINT32 reserved4[3];
+  UINT16 max_string_length;
+  UINT16 reserved5;
+  UINT32 reserved6[4];
+  STRING_CALLBACK update_cb;
+  UINT32 reserved7[2];
 } ELEMENT_STRING;
 
 /* ------------------------------------------------------------------ mouse tables */
@@ -314,26 +340,42 @@ typedef struct GAUGEHDR {
   MOUSERECT* mouse_rect;
   GAUGE_CALLBACK gauge_callback;
   UINT32 user_data;
+  const char* parameters;
+  PVOID usage;
   PVOID reserved5;
   PVOID reserved6;
-  struct GAUGEHDR* next_gauge;
+  UINT32 size;
   PVOID reserved7;
-  PVOID reserved8;
-  PVOID reserved9;
-  const char* parameters;
-  PVOID reserved10;
+  FLOAT64 user_area[10];
   FLAGS32 flags;
-  PVOID reserved11;
-  PVOID reserved12;
+  PVOID reserved8;
 } GAUGEHDR;
 
 /* ------------------------------------------------------------------ panel function table */
 
+typedef void(FSAPI* MODULE_INIT)(void);
+typedef void(FSAPI* MODULE_DEINIT)(void);
+
+/* The head every simulator table and the module's Linkage begin with. */
+#define GAUGE_LINKAGE_HEAD_FIELDS \
+  ID module_id;                   \
+  MODULE_INIT module_init;        \
+  MODULE_DEINIT module_deinit;    \
+  FLAGS32 flags;                  \
+  UINT32 priority;                \
+  UINT32 version
+
+/* A host service the simulator or another module registered under a name, as returned by
+ * panel_get_registered_c_callback: a pointer to an object whose first word is its table of
+ * __stdcall functions (see docs/gauge_interface.md, "Host services"). */
+typedef PVOID(FSAPI* GET_REGISTERED_C_CALLBACK)(const char* name);
+
 typedef struct PANELS {
-  ID fn_id;
-  UINT32 version;
+  GAUGE_LINKAGE_HEAD_FIELDS;
+  PVOID reserved1[5];
   BOOL32(FSAPI* is_panel_window_visible_ident)(UINT32 panel_id);
   PVOID tooltip_units_getset;
+  PVOID reserved2[11];
   UINT32(FSAPI* element_list_query)(ELEMENT_HEADER* element);
   UINT32(FSAPI* element_list_install)(ELEMENT_HEADER* element, PVOID resource_file_handle);
   UINT32(FSAPI* element_list_initialize)(ELEMENT_HEADER* element);
@@ -353,8 +395,8 @@ typedef struct PANELS {
   void(FSAPI* lookup_var)(MODULE_VAR* module_var);
   void(FSAPI* unregister_var_by_name)(const char* name);
   void(FSAPI* unregister_all_named_vars)(void);
-  PVOID reserved1;
-  PVOID reserved2;
+  PVOID reserved3;
+  PVOID reserved4;
   PVOID panel_window_close_ident;
   PVOID panel_window_open_ident;
   PVOID panel_window_toggle_hud_color;
@@ -367,35 +409,38 @@ typedef struct PANELS {
   PVOID get_named_variable_typed_value;
   void(FSAPI* set_named_variable_value)(SINT32 id, FLOAT64 value);
   PVOID set_named_variable_typed_value;
-  PVOID reserved3;
-  PVOID reserved4;
-  const char*(FSAPI* get_name_of_named_variable)(SINT32 id);
-  PVOID panel_resource_string_get;
-  PVOID panel_window_toggle_menu_id;
   PVOID reserved5;
   PVOID reserved6;
+  const char*(FSAPI* get_name_of_named_variable)(SINT32 id);
+  PVOID reserved7;
+  PVOID panel_resource_string_get;
+  PVOID panel_window_toggle_menu_id;
+  PVOID reserved8;
+  PVOID reserved9;
   PVOID element_use_color;
   PVOID set_gauge_flags;
   PVOID get_gauge_flags;
   PVOID gauge_calculator_code_precompile;
   PVOID execute_calculator_code;
   PVOID format_calculator_string;
-  PVOID reserved7;
-  PVOID reserved8;
+  PVOID reserved10;
+  PVOID reserved11;
   SINT32(FSAPI* get_units_enum)(const char* unit_name);
   SINT32(FSAPI* get_aircraft_var_enum)(const char* var_name);
   FLOAT64(FSAPI* aircraft_varget)(SINT32 simvar, SINT32 units, SINT32 index);
   PVOID panel_register_c_callback;
-  PVOID panel_get_registered_c_callback;
+  GET_REGISTERED_C_CALLBACK panel_get_registered_c_callback; /* null result: no such service */
   PVOID panel_get_aircraft_c_callback;
   PVOID send_key_event;
   PVOID register_key_event_handler;
   PVOID unregister_key_event_handler;
-  /* Host services by name (e.g. "ITrafficInfo"); null when the host has none. */
-  PVOID(FSAPI* query_host_service)(const char* name);
 } PANELS;
 
 /* ------------------------------------------------------------------ host table 0x01 (menus) */
+
+/* Not part of the published gauge interface: the layout is our assumption (docs/
+ * gauge_interface.md). Only the navigator's menu adapter (orvant/runtime/sim_tables.cpp) calls
+ * through it, and only when the simulator filled import 0x01. */
 
 typedef void(FSAPI* MENU_CALLBACK)(UINT32 menu_id, PVOID context, UINT32 extra);
 
@@ -412,6 +457,36 @@ typedef struct HOST_MENU_TABLE {
                                           UINT32 flags);
 } HOST_MENU_TABLE;
 
+/* ------------------------------------------------------------------ host services by name */
+
+/* The traffic-information service, asked for by name through panel_get_registered_c_callback.
+ * Its layout is our assumption (docs/gauge_interface.md, "Host services"): a COM-style object
+ * whose first word points at its function table; every function is __stdcall on 32-bit Windows
+ * and takes the object first. The three bookkeeping entries at the head are never called. */
+#define TRAFFIC_INFO_SERVICE_NAME "ITrafficInfo"
+#define TRAFFIC_PROPERTY_ATC_ID "ATC ID"
+enum { TRAFFIC_TEXT_CAPACITY = 260 }; /* at most 259 characters and the terminator */
+
+typedef struct TRAFFIC_INFO TRAFFIC_INFO;
+typedef struct TRAFFIC_INFO_FUNCTIONS {
+  PVOID query_interface;
+  PVOID add_ref;
+  PVOID release;
+  /* Fills up to `count` object numbers of the traffic within `range` (1.0 with count 1: the
+   * user aircraft alone); answers how many it wrote. */
+  UINT32(FSAPI* get_object_ids)(TRAFFIC_INFO* self, FLOAT64 range, UINT32* ids, UINT32 count);
+  /* The number of a property by name, -1 when there is none. */
+  SINT32(FSAPI* get_property_id)(TRAFFIC_INFO* self, const char* name);
+  /* Writes the property of an object as terminated text into `text` (capacity bytes); non-zero
+   * when it did. */
+  BOOL32(FSAPI* get_property_text)(TRAFFIC_INFO* self, UINT32 object_id, SINT32 property,
+                                   char* text, UINT32 capacity);
+} TRAFFIC_INFO_FUNCTIONS;
+
+struct TRAFFIC_INFO {
+  const TRAFFIC_INFO_FUNCTIONS* functions;
+};
+
 /* ------------------------------------------------------------------ exported records */
 
 typedef struct IMPORT_ENTRY {
@@ -419,18 +494,11 @@ typedef struct IMPORT_ENTRY {
   PVOID fn_ptr; /* filled by the simulator before module initialisation */
 } IMPORT_ENTRY;
 
-typedef void(FSAPI* MODULE_INIT)(void);
-typedef void(FSAPI* MODULE_DEINIT)(void);
-
-/* The Linkage record; gauge_headers is a null-terminated array, declared here with the
- * largest count any of our modules uses. */
+/* The Linkage record: module id 0x13, initialisation, shutdown, flags, priority, version, then
+ * a null-terminated array of gauge headers, declared here with the largest count any of our
+ * modules uses. */
 typedef struct GAUGESLINKAGE {
-  ID module_id; /* 0x13 */
-  MODULE_INIT module_init;
-  MODULE_DEINIT module_deinit;
-  FLAGS32 module_flags;
-  UINT32 module_status;
-  UINT32 module_version;
+  GAUGE_LINKAGE_HEAD_FIELDS;
   GAUGEHDR* gauge_headers[4];
 } GAUGESLINKAGE;
 
@@ -447,6 +515,8 @@ enum {
   GPS_WAYPOINT_LONGITUDE = 16, /* int64, low 16 bits cleared, x 360/2^64 deg */
   GPS_WAYPOINT_IDENT = 56      /* zero-terminated text */
 };
+
+#pragma pack(pop)
 
 #ifdef __cplusplus
 }

@@ -27,8 +27,8 @@ ELEMENT_ICON g_pull_scan_element = {
     .resource_id = kPullScanInBitmap,
     .position = {340, 80},
     .image_flags = IMAGE_USE_ERASE,
+    .num_icons = 2,
     .update_cb = PullScanPicture,
-    .picture_count = 2,
 };
 
 ELEMENT_HEADER* g_face_children[] = {reinterpret_cast<ELEMENT_HEADER*>(&g_screen_element),

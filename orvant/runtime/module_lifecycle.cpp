@@ -14,35 +14,22 @@
 
 namespace {
 
-// Arguments of the menu-callback registration and its withdrawal.
-constexpr UINT32 kMenuCallbackKind = 8;
-constexpr UINT32 kMenuCallbackFlags = 0x80050000u;
 int g_menu_context;  // module-owned; its address identifies the navigator to the host
 
 void AddMenus() {
-  HOST_MENU_TABLE* m = HostMenuTable();
-  if (m == nullptr) return;
-  if (m->register_menu_callback != nullptr)
-    m->register_menu_callback(kMenuCallbackKind, MenuCommand, &g_menu_context, kMenuCallbackFlags);
-  if (m->add_menu_item == nullptr) return;
-  m->add_menu_item(0, kMenuTop, "RI Dodu");
-  m->add_menu_item(kMenuTop, kMenuHideShow, "ORVANT Hide/Show");
-  m->add_menu_item(kMenuTop, kMenuImportPlan, "ORVANT AFP->FPL0");
-  m->add_menu_item(kMenuTop, kMenuApToggle, "ORVANT AP Toggle");
+  MenuRegisterCallback(MenuCommand, &g_menu_context);
+  MenuAddItem(0, kMenuTop, "RI Dodu");
+  MenuAddItem(kMenuTop, kMenuHideShow, "ORVANT Hide/Show");
+  MenuAddItem(kMenuTop, kMenuImportPlan, "ORVANT AFP->FPL0");
+  MenuAddItem(kMenuTop, kMenuApToggle, "ORVANT AP Toggle");
 }
 
 void RemoveMenus() {
-  HOST_MENU_TABLE* m = HostMenuTable();
-  if (m == nullptr) return;
-  if (m->remove_menu_item != nullptr) {
-    m->remove_menu_item(kMenuApToggle);
-    m->remove_menu_item(kMenuImportPlan);
-    m->remove_menu_item(kMenuHideShow);
-    m->remove_menu_item(kMenuTop);
-  }
-  if (m->unregister_menu_callback != nullptr)
-    m->unregister_menu_callback(kMenuCallbackKind, MenuCommand, &g_menu_context,
-                                kMenuCallbackFlags);
+  MenuRemoveItem(kMenuApToggle);
+  MenuRemoveItem(kMenuImportPlan);
+  MenuRemoveItem(kMenuHideShow);
+  MenuRemoveItem(kMenuTop);
+  MenuUnregisterCallback(MenuCommand, &g_menu_context);
 }
 
 }  // namespace

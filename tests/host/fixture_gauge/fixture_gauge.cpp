@@ -210,7 +210,7 @@ ELEMENT_HEADER* g_elements[] = {reinterpret_cast<ELEMENT_HEADER*>(&g_face), null
 
 FLOAT64 FSAPI IconPicture(ELEMENT_ICON*) { return g_left ? 1 : 0; }
 FLOAT64 FSAPI StringText(ELEMENT_STRING* s) {
-  std::snprintf(s->string, s->string_size, "%d", g_codes.load());
+  std::snprintf(s->string, s->max_string_length, "%d", g_codes.load());
   return g_codes.load();
 }
 
@@ -296,12 +296,12 @@ void InitElements() {
   g_icon.element_type = ELEMENT_TYPE_ICON;
   g_icon.resource_id = 102;
   g_icon.position = {30, 0};
-  g_icon.picture_count = 2;
+  g_icon.num_icons = 2;
   g_icon.update_cb = IconPicture;
   g_string.element_type = ELEMENT_TYPE_STRING;
   g_string.position = {0, 12};
   g_string.box = {40, 8};
-  g_string.string_size = sizeof g_text;
+  g_string.max_string_length = sizeof g_text;
   g_string.update_cb = StringText;
   g_string.fg_color = 0x00FFFFFF;
   g_string.bg_color = 0x00202020;
