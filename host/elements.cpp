@@ -4,6 +4,7 @@
 #include <map>
 
 #include "aircraft_model.h"
+#include "fpu_mode.h"
 #include "simulator.h"
 
 namespace host {
@@ -114,9 +115,13 @@ void UpdateOne(ELEMENT_HEADER* e) {
   ElementRecord& r = it->second;
   if (e->element_type == ELEMENT_TYPE_ICON) {
     auto* icon = reinterpret_cast<ELEMENT_ICON*>(e);
-    double v = icon->update_cb != nullptr
-                   ? icon->update_cb(icon)
-                   : TokenValue(Sim().aircraft, icon->source_var.id, Sim().now_ms);
+    double v = 0;
+    if (icon->update_cb != nullptr) {
+      ModuleCallPrecision precision;
+      v = icon->update_cb(icon);
+    } else {
+      v = TokenValue(Sim().aircraft, icon->source_var.id, Sim().now_ms);
+    }
     icon->save_var = v;
     int count = static_cast<int>(r.pictures.size());
     int p = 0;
@@ -125,7 +130,10 @@ void UpdateOne(ELEMENT_HEADER* e) {
   } else if (e->element_type == ELEMENT_TYPE_STRING) {
     auto* str = reinterpret_cast<ELEMENT_STRING*>(e);
     if (str->update_cb != nullptr && str->string != nullptr) {
-      str->update_cb(str);
+      {
+        ModuleCallPrecision precision;
+        str->update_cb(str);
+      }
       if (str->max_string_length > 0) str->string[str->max_string_length - 1] = 0;  // never unterminated
     }
   }
@@ -137,6 +145,7 @@ UINT32 FSAPI ElementListQuery(ELEMENT_HEADER*) { return 0; }
 
 UINT32 FSAPI ElementListInstall(ELEMENT_HEADER* element, PVOID resource_file_handle) {
   auto* gauge = static_cast<InstalledGauge*>(resource_file_handle);
+  HostWorkPrecision precision;
   WalkElements(element, [gauge](ELEMENT_HEADER* e) { InstallOne(e, gauge); });
   return 0;
 }
@@ -144,6 +153,7 @@ UINT32 FSAPI ElementListInstall(ELEMENT_HEADER* element, PVOID resource_file_han
 UINT32 FSAPI ElementListInitialize(ELEMENT_HEADER*) { return 0; }
 
 UINT32 FSAPI ElementListUpdate(ELEMENT_HEADER* element) {
+  HostWorkPrecision precision;
   WalkElements(element, [](ELEMENT_HEADER* e) { UpdateOne(e); });
   return 0;
 }

@@ -1,6 +1,7 @@
-// simhost: the simulator stand-in. Usage: simhost [SCRIPT]  (no argument or "-": standard input)
-// Runs the script (docs/host.md) and exits with its status: 0 done, 1 an expectation failed,
-// 2 a script error.
+// simhost: the simulator stand-in. Usage: simhost [--x87-24] [SCRIPT]  (no script or "-": standard
+// input). Runs the script (docs/host.md) and exits with its status: 0 done, 1 an expectation
+// failed, 2 a script error. --x87-24 calls the modules with the x87 unit at 24-bit precision, as
+// Direct3D leaves the simulator's thread (host/fpu_mode.h).
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include <io.h>
 #endif
 
+#include "fpu_mode.h"
 #include "script.h"
 
 namespace {
@@ -29,8 +31,13 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #endif
+  if (argc > 1 && std::string(argv[1]) == "--x87-24") {
+    host::SetModulesAt24Bits(true);
+    --argc;
+    ++argv;
+  }
   if (argc > 2) {
-    std::fprintf(stderr, "usage: simhost [SCRIPT]\n");
+    std::fprintf(stderr, "usage: simhost [--x87-24] [SCRIPT]\n");
     return 2;
   }
   std::string text;

@@ -1,5 +1,7 @@
 #include "mouse_routing.h"
 
+#include "fpu_mode.h"
+
 namespace host {
 namespace {
 
@@ -9,6 +11,7 @@ bool Inside(const PIXBOX& b, int x, int y) {
 
 ClickResult Call(const MOUSERECT* r, int x, int y, uint32_t kind) {
   PIXPOINT p{x - r->relative_box.x, y - r->relative_box.y};
+  ModuleCallPrecision precision;
   return r->mouse_function(&p, kind) != 0 ? ClickResult::Handled : ClickResult::Declined;
 }
 

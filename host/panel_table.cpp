@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "elements.h"
+#include "fpu_mode.h"
 #include "simulator.h"
 #include "traffic_service.h"
 #include "variables.h"
@@ -41,6 +42,7 @@ UINT32 FSAPI TriggerKeyEvent(ID event_id, UINT32 value) {
 
 void FSAPI InitializeVar(MODULE_VAR* v) {
   if (v == nullptr) return;
+  HostWorkPrecision precision;
   v->var_type = TYPE_FLOAT64;
   v->var_value.n = TokenValue(Sim().aircraft, v->id, Sim().now_ms);
   v->var_old = v->var_value;
@@ -48,6 +50,7 @@ void FSAPI InitializeVar(MODULE_VAR* v) {
 
 void FSAPI LookupVar(MODULE_VAR* v) {
   if (v == nullptr) return;
+  HostWorkPrecision precision;
   v->var_old = v->var_value;
   v->var_type = TYPE_FLOAT64;
   v->var_value.n = TokenValue(Sim().aircraft, v->id, Sim().now_ms);

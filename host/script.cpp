@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "civil_time.h"
+#include "fpu_mode.h"
 #include "gauge_picture.h"
 #include "key_table.h"
 #include "mouse_routing.h"
@@ -288,11 +289,17 @@ class Interpreter {
 #if defined(__GNUC__) && !defined(_WIN32)
   __attribute__((no_sanitize("vptr")))
 #endif
-  static int CallGet(NavInterface* obj, unsigned index, void* out) { return obj->get(index, out); }
+  static int CallGet(NavInterface* obj, unsigned index, void* out) {
+    ModuleCallPrecision precision;
+    return obj->get(index, out);
+  }
 #if defined(__GNUC__) && !defined(_WIN32)
   __attribute__((no_sanitize("vptr")))
 #endif
-  static int CallSet(NavInterface* obj, unsigned index, const void* in) { return obj->set(index, in); }
+  static int CallSet(NavInterface* obj, unsigned index, const void* in) {
+    ModuleCallPrecision precision;
+    return obj->set(index, in);
+  }
 
   Failure IfaceGet(const Line& l) {
     if (Failure f = Arity(l, 1); f.status) return f;

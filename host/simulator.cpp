@@ -4,6 +4,7 @@
 
 #include "civil_time.h"
 #include "elements.h"
+#include "fpu_mode.h"
 #include "panel_table.h"
 #include "platform/virtual_clock.h"
 #include "variables.h"
@@ -25,12 +26,14 @@ plat::DateTime ToDateTime(int64_t epoch_ms) {
 }
 
 void Service(InstalledGauge* g, SINT32 service) {
+  ModuleCallPrecision precision;
   if (g->header->gauge_callback != nullptr) g->header->gauge_callback(g->header, service, 0);
 }
 
 // One simulator frame at the clock's current time. Flying moves the aircraft by one frame.
 void Frame(bool fly) {
   if (fly) FlyStep(&g_sim.aircraft, kFrameMs);
+  ModuleCallPrecision precision;
   for (auto& g : g_sim.gauges) {
     Service(g.get(), PANEL_SERVICE_PRE_UPDATE);
     if (g->header->update_routine != nullptr) g->header->update_routine();
@@ -80,7 +83,10 @@ void StopSimulator() {
   for (auto it = g_sim.gauges.rbegin(); it != g_sim.gauges.rend(); ++it) {
     InstalledGauge* g = it->get();
     Service(g, PANEL_SERVICE_PRE_KILL);
-    if (g->header->kill_routine != nullptr) g->header->kill_routine();
+    if (g->header->kill_routine != nullptr) {
+      ModuleCallPrecision precision;
+      g->header->kill_routine();
+    }
     ReleaseGaugeElements(g);
     plat::Settle(g_clock);
   }
@@ -88,7 +94,10 @@ void StopSimulator() {
   // Module shutdown joins the module's threads; the clock runs on while they finish.
   for (auto it = g_sim.modules.rbegin(); it != g_sim.modules.rend(); ++it) {
     LoadedModule* m = it->get();
-    if (m->initialised && m->linkage->module_deinit != nullptr) m->linkage->module_deinit();
+    if (m->initialised && m->linkage->module_deinit != nullptr) {
+      ModuleCallPrecision precision;
+      m->linkage->module_deinit();
+    }
     m->initialised = false;
     plat::Settle(g_clock);
   }
@@ -163,7 +172,10 @@ LoadedModule* LoadGaugeModule(const std::string& path, std::string* error) {
   }
   LoadedModule* out = m.get();
   g_sim.modules.push_back(std::move(m));
-  if (linkage->module_init != nullptr) linkage->module_init();
+  if (linkage->module_init != nullptr) {
+    ModuleCallPrecision precision;
+    linkage->module_init();
+  }
   out->initialised = true;
   plat::Settle(g_clock);
   return out;
@@ -210,11 +222,14 @@ InstalledGauge* InstallGauge(const std::string& name, int width, int height, std
   }
   InstalledGauge* out = g.get();
   g_sim.gauges.push_back(std::move(g));
-  if (header->query_routine != nullptr) header->query_routine();
-  Service(out, PANEL_SERVICE_PRE_INSTALL);
-  if (header->install_routine != nullptr) header->install_routine(out);
-  if (header->initialize_routine != nullptr) header->initialize_routine();
-  Service(out, PANEL_SERVICE_CONNECT_TO_WINDOW);
+  {
+    ModuleCallPrecision precision;
+    if (header->query_routine != nullptr) header->query_routine();
+    Service(out, PANEL_SERVICE_PRE_INSTALL);
+    if (header->install_routine != nullptr) header->install_routine(out);
+    if (header->initialize_routine != nullptr) header->initialize_routine();
+    Service(out, PANEL_SERVICE_CONNECT_TO_WINDOW);
+  }
   plat::Settle(g_clock);
   return out;
 }
@@ -246,7 +261,10 @@ bool RunMenuCommand(uint32_t item_id) {
   if (!found) return false;
   // A copy: a callback may add or remove callbacks.
   std::vector<MenuCallbackRecord> cbs = g_sim.menu_callbacks;
-  for (const MenuCallbackRecord& r : cbs) r.callback(item_id, r.context, 0);
+  {
+    ModuleCallPrecision precision;
+    for (const MenuCallbackRecord& r : cbs) r.callback(item_id, r.context, 0);
+  }
   plat::Settle(g_clock);
   return true;
 }

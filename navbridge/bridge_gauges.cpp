@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "bridge_link.h"
+#include "platform/fpu_precision.h"
 
 namespace {
 
@@ -17,7 +18,9 @@ constexpr int kFieldChars = 16;
 char g_field_text[6][kFieldChars];
 
 // Each field writes one value into its text and answers the value itself.
+// The simulator's thread may run its x87 unit at 24 bits: the text is formatted at 53.
 FLOAT64 Format(ELEMENT_STRING* e, const char* format, double v) {
+  plat::ScopedFpuPrecision precision;
   if (e != nullptr && e->string != nullptr && e->max_string_length > 0)
     std::snprintf(e->string, e->max_string_length, format, v);
   return v;
@@ -143,7 +146,10 @@ struct Routines {
 
 void FSAPI TestCallback(GAUGEHDR*, SINT32, UINT32) {}
 
-void FSAPI BridgeCallback(GAUGEHDR*, SINT32 service_id, UINT32) { BridgeService(service_id); }
+void FSAPI BridgeCallback(GAUGEHDR*, SINT32 service_id, UINT32) {
+  plat::ScopedFpuPrecision precision;  // the simulator's thread may run its x87 unit at 24 bits
+  BridgeService(service_id);
+}
 
 }  // namespace
 

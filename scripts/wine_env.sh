@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs a Windows program under wine64 with a wine prefix of its own inside the build folder, so
+# Runs a Windows program under wine64 (or 32-bit wine, see below) with a wine prefix of its own inside the build folder, so
 # that test runs neither touch nor depend on the user's ~/.wine.
 #   scripts/wine_env.sh program.exe [arguments...]
 # The prefix is $WINEPREFIX when set, else <build folder>/wineprefix, the build folder being the
@@ -20,8 +20,14 @@ find_build_dir() {
 }
 
 # Debian installs wine64 outside PATH unless the "wine" wrapper package is present.
-WINE=$(command -v wine64 || true)
-[ -n "$WINE" ] || WINE=/usr/lib/wine/wine64
+# ORV_WINE_ARCH=win32 (scripts/wine32_env.sh) runs 32-bit programs in a 32-bit prefix instead.
+if [ "${ORV_WINE_ARCH:-}" = win32 ]; then
+  export WINEARCH=win32
+  WINE=/usr/lib/wine/wine
+else
+  WINE=$(command -v wine64 || true)
+  [ -n "$WINE" ] || WINE=/usr/lib/wine/wine64
+fi
 WINESERVER=$(command -v wineserver || true)
 [ -n "$WINESERVER" ] || WINESERVER=/usr/lib/wine/wineserver
 

@@ -1,6 +1,7 @@
 #include "module/orvant_gauge.h"
 
 #include "display/renderer.h"
+#include "platform/fpu_precision.h"
 #include "runtime/key_event.h"
 #include "runtime/key_queue.h"
 #include "runtime/knob_codes.h"
@@ -76,6 +77,8 @@ void FSAPI GaugeKill() {
 // ---------------------------------------------------------------- gauge callback
 
 void FSAPI GaugeCallback(GAUGEHDR* gauge, SINT32 service_id, UINT32 extra_data) {
+  // The simulator's thread may run its x87 unit at 24 bits; the link and the paint compute at 53.
+  plat::ScopedFpuPrecision precision;
   switch (service_id) {
     case PANEL_SERVICE_PRE_INSTALL:
       RegisterNamedVariables();

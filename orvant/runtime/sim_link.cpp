@@ -6,6 +6,7 @@
 #include "guidance/guidance_outputs.h"
 #include "guidance/nav_math.h"
 #include "guidance/sim_plan_import.h"
+#include "platform/fpu_precision.h"
 #include "runtime/device_state.h"
 #include "runtime/sim_clock.h"
 #include "runtime/sim_tables.h"
@@ -139,6 +140,7 @@ NamedGuidance ReadNamedGuidance() {
 double AutopilotHeading() { return g_autopilot_heading; }
 
 void FSAPI MenuCommand(UINT32 menu_id, PVOID context, UINT32 extra) {
+  plat::ScopedFpuPrecision precision;  // the plan import converts coordinates at 53 bits
   switch (menu_id) {
     case kMenuHideShow:
       if (PANELS* p = PanelTable(); p != nullptr && p->panel_window_toggle != nullptr)
