@@ -9,6 +9,10 @@ endif()
 
 function(orv_gauge_module name)
   add_library(${name} SHARED ${ARGN} ${PROJECT_SOURCE_DIR}/platform/common/attach_export.cpp)
+  if(WIN32)
+    # No TLS directory in a module (see the file).
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/win32/no_tls_directory.cpp)
+  endif()
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".gau")
   target_link_libraries(${name} PRIVATE platform sdk)
   if(WIN32)

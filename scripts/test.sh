@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: native, AddressSanitizer + UndefinedBehaviorSanitizer,
-# ThreadSanitizer, the Windows x86_64 build under wine64, the shipped i686 modules' checks and a
-# short run of every fuzzer. Usage: scripts/test.sh [FUZZ_SECONDS]   (default 5 per target)
+# Builds everything and runs every test: the Windows x86_64 build under wine64, the i686 build
+# (the shipped modules, run by its host and tests under 32-bit wine, once with the modules at
+# 24-bit x87 precision), native (with the byte comparisons against both Windows builds),
+# AddressSanitizer + UndefinedBehaviorSanitizer, ThreadSanitizer, the shipped modules' checks and
+# a short run of every fuzzer. Usage: scripts/test.sh [FUZZ_SECONDS]   (default 5 per target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -32,8 +34,15 @@ configure_build win64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" \
 (cd "$root/build/win64" && "$root/scripts/wine_env.sh" cmd /c exit >/dev/null 2>&1 || true)
 run_ctest win64 "wine64" --repeat until-pass:2
 
+echo "=== build: Windows i686 (the shipped modules; host and tests under 32-bit wine)"
+configure_build win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
+(cd "$root/build/win32" && "$root/scripts/wine32_env.sh" cmd /c exit >/dev/null 2>&1 || true)
+# The host scripts, the simulator link scripts (each also with --x87-24) and the platform tests.
+run_ctest win32 "wine32" --repeat until-pass:2
+
 echo "=== build: native"
-configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WIN64_BUILD="$root/build/win64"
+configure_build native -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WIN64_BUILD="$root/build/win64" \
+  -DORV_WIN32_BUILD="$root/build/win32"
 run_ctest native "native"
 
 echo "=== build: address and undefined-behaviour sanitizers"
@@ -46,8 +55,6 @@ configure_build tsan -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=thread -DORV_BENCH=
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "tsan"
 
 
-echo "=== build: Windows i686 (the shipped modules)"
-configure_build win32 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
 echo "=== tests: shipped modules"
 if ! bash scripts/check_modules.sh "$root/build/win32"; then failed+=("shipped modules"); fi
 

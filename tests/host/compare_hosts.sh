@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs one script with the native simhost and with the x86_64 Windows simhost.exe under wine64
-# (each with the navigator and fixture modules of its own build) and requires the same bytes.
+# Runs one script with the native simhost and with a Windows build's simhost.exe under wine (each
+# with the navigator and fixture modules of its own build) and requires the same bytes.
 #   compare_hosts.sh SCRIPT NATIVE_BUILD WINDOWS_BUILD WINE_ENV
+# WINE_ENV is scripts/wine_env.sh for an x86_64 build, scripts/wine32_env.sh for the i686 one.
 # Exits 77 (skipped) when WINDOWS_BUILD is empty or has no simhost.exe.
 set -euo pipefail
 script=$1 native=$2 windows=$3 wine_env=$4
 if [ -z "$windows" ] || [ ! -f "$windows/host/simhost.exe" ]; then
-  echo "no x86_64 Windows build given (ORV_WIN_HOST_BUILD_DIR): skipped"
+  echo "no Windows build given (ORV_WIN_HOST_BUILD_DIR / ORV_WIN32_BUILD): skipped"
   exit 77
 fi
 work=$(mktemp -d)

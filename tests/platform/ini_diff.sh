@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs the private-profile sequence natively and under wine64 and requires identical answers.
+# Runs the private-profile sequence natively and under wine (wine64 or 32-bit wine, as the given
+# wine_env script does) and requires identical answers.
 #   ini_diff.sh <native platform_ini_diff> <Windows platform_ini_diff.exe> <scripts/wine_env.sh>
 # Exits 77 (skipped) when the Windows program is not given or not built.
 native=$1

@@ -5,6 +5,11 @@
 # that the script loads them by bare name; @ROOT@ in the script stands for a simulator folder
 # that is emptied before the run.
 get_filename_component(name ${SCRIPT} NAME_WE)
+# -DHOST_ARGS=...: options of simhost (e.g. --x87-24); -DTAG=...: a working folder of the run's
+# own beside the plain run of the same script.
+if(TAG)
+  set(name ${name}_${TAG})
+endif()
 set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}.work)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
@@ -19,9 +24,9 @@ file(READ ${SCRIPT} text)
 string(REPLACE "@ROOT@" "${root}" text "${text}")
 set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.run.host)
 file(WRITE ${script} "${text}")
-set(command ${HOST} ${script})
+set(command ${HOST} ${HOST_ARGS} ${script})
 if(EMULATOR)
-  set(command ${EMULATOR} ${HOST} ${script})
+  set(command ${EMULATOR} ${HOST} ${HOST_ARGS} ${script})
 endif()
 execute_process(COMMAND ${command} WORKING_DIRECTORY ${work}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -31,6 +31,7 @@
 #include <cstring>
 
 #include "gauge_interface.h"
+#include "platform/fpu_precision.h"
 #include "platform/host_hooks.h"
 #include "platform/platform.h"
 
@@ -226,6 +227,9 @@ void PreDraw() {
 }
 
 void FSAPI GaugeCallback(GAUGEHDR*, SINT32 service, UINT32) {
+  // As a shipped module does: its sums at 53 bits whatever the simulator's thread runs at (at
+  // 24 bits the published latitude and track would differ in the sixth decimal).
+  plat::ScopedFpuPrecision precision;
   char name[64];
   switch (service) {
     case PANEL_SERVICE_PRE_INSTALL:
