@@ -20,6 +20,8 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int SetPageHandler(int code);
 
 // Accepted-codes mask: 0x18380 (left CRSR, CLR, left inner knob, ENT); 0x1B380 while the SET 3
@@ -31,3 +33,6 @@ bool SetPageWantsClearCentre();
 
 // The SET page's current page number 0 ... 3 (tests, inspection).
 int32_t SetPageNumber();
+
+// The SET pages' group entry (left window); it takes the power-on reset.
+extern const PageGroup kSetPageGroup;

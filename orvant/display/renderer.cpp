@@ -8,7 +8,7 @@
 #include "display/render_state.h"
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/page_arrangement.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // display/brightness.h.
 //
 // Reads, without a lock: DeviceState, the screen layout mode and the self-test graphic flag
-// (runtime/device_state.h) and the page arrangement (runtime/page_arrangement.h). Reads the
+// (core/device_state.h) and the page arrangement (runtime/page_arrangement.h). Reads the
 // published screen only under the screen lock.
 #pragma once
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 // -10 opens the page; the page takes the left group it replaces from LeftGroupType()
 // (page_dispatcher.h), which still names that group while -10 is handled. 1024 while shown:
 // toggle DIRECT TO / ACTIVATE in OBS mode. Answers -1 for a code it consumed.
@@ -13,3 +15,7 @@ extern uint32_t g_direct_to_mask;
 void RefreshScanList();
 // Power-on: empty the scan list.
 void ResetScanList();
+
+// The Direct-To page's group entry (left window, reached with its key); it takes the power-off
+// notice.
+extern const PageGroup kDirectToPageGroup;

@@ -3,4 +3,6 @@
 int DtPageHandler(int code) { return 0; }
 void FlightTimerStep() {}
 
-uint32_t g_dt_page_mask = 0x60;
+uint32_t g_dt_page_mask = kRightInnerKnob;
+
+constinit const PageGroup kDtPageGroup = {kRightDt, DtPageHandler, &g_dt_page_mask, kNoticePowerOn};

@@ -3,8 +3,13 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int DtPageHandler(int code);
 // Accepted-codes mask: the right inner knob (0x60).
 extern uint32_t g_dt_page_mask;
 // Operating periodic step.
 void FlightTimerStep();
+
+// The D/T pages' group entry (right window); it takes the power-on reset.
+extern const PageGroup kDtPageGroup;

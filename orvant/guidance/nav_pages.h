@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int NavPageLeft(int code);
 int NavPageRight(int code);
 
@@ -17,3 +19,7 @@ void NavMapCursorsOff();
 // Page arrangement: neither combined layout is shown; the map makes its range index the
 // position of its current range again.
 void NavMapRangeReset();
+
+// The group entries of the two instances; the left one takes the power-on reset for both.
+extern const PageGroup kNavLeftPageGroup;
+extern const PageGroup kNavRightPageGroup;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 #include "navdb/records.h"
 
 int AptPageHandler(int code);
@@ -21,3 +23,6 @@ void AptPageDrawAt(const AirportRecord* airport, int page, int sub_page, const c
 // with runways. Written on the worker; read by the renderer on the simulator's thread without a
 // lock (word-sized state).
 bool AptRunwayDiagramShown();
+
+// The APT pages' group entry (right window).
+extern const PageGroup kAptPageGroup;

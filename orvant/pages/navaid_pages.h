@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 #include "navdb/records.h"
 
 int NdbPageHandler(int code);
@@ -24,3 +26,8 @@ const PointRecord* IntPageCurrent();
 void NdbPageDraw(const NdbRecord* ndb, const char* label);
 void VorPageDraw(const VorRecord* vor, const char* label);
 void IntPageDraw(const PointRecord* point, const char* label);
+
+// The group entries (right window); each takes the power-on reset.
+extern const PageGroup kNdbPageGroup;
+extern const PageGroup kVorPageGroup;
+extern const PageGroup kIntPageGroup;

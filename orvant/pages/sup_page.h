@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 #include "navdb/records.h"
 
 int SupPageHandler(int code);
@@ -10,3 +12,6 @@ int SupPageHandler(int code);
 extern uint32_t g_sup_page_mask;
 // The supplemental or user waypoint shown (nullptr: none).
 const PointRecord* SupPageCurrent();
+
+// The SUP page's group entry (right window); it takes the power-on reset.
+extern const PageGroup kSupPageGroup;

@@ -9,6 +9,11 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int MsgPageHandler(int code);
 // Accepted-codes mask: the MSG key (0x20000).
 extern uint32_t g_msg_page_mask;
+
+// The MSG page's group entry (left window, reached with its key).
+extern const PageGroup kMsgPageGroup;

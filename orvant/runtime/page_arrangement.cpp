@@ -4,7 +4,7 @@
 #include "guidance/nav_pages.h"
 #include "pages/apt_pages.h"
 #include "runtime/control_capture.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/dispatcher_state.h"
 #include "runtime/page_groups.h"
 

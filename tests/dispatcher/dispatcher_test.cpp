@@ -214,11 +214,11 @@ TEST_F(DispatcherTest, DirectSelectionTellsALeavingWaypointPage) {
   EXPECT_TRUE(RightNavPageShown(3));
   EXPECT_FALSE(RightNavPageShown(2));
   // Page numbers outside 1-5 leave the number as it is.
-  SetNavPage(1, 0);
-  SetNavPage(1, 6);
-  SetNavPage(0, -1);
-  EXPECT_EQ(NavPageNumber(1), 3);
-  EXPECT_EQ(NavPageNumber(0), 2);
+  SetNavPage(kWindowRight, 0);
+  SetNavPage(kWindowRight, 6);
+  SetNavPage(kWindowLeft, -1);
+  EXPECT_EQ(NavPageNumber(kWindowRight), 3);
+  EXPECT_EQ(NavPageNumber(kWindowLeft), 2);
 }
 
 TEST_F(DispatcherTest, BothWindowsOnNavFiveOrNavOneCombineTheScreen) {

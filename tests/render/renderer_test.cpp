@@ -12,7 +12,7 @@
 #include "display/screen_buffer.h"
 #include "fake_page_arrangement.h"
 #include "render_fixture.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 
 namespace {
 
