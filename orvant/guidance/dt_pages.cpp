@@ -1,7 +1,7 @@
 #include "guidance/dt_pages.h"
 
 int DtPageHandler(int code) { return 0; }
-void FlightTimerStep() {}
+void FlightTimerStep(const AircraftSnapshot&) {}
 
 uint32_t g_dt_page_mask = kRightInnerKnob;
 

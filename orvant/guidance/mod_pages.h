@@ -7,7 +7,7 @@
 
 int ModPageHandler(int code);
 
-// Accepted-codes mask: ENT, CLR, left CRSR and the left inner knob (0x18380); the left outer
+// Accepted-codes mask: ENT, CLR, left CRSR and the left inner knob; the left outer
 // knob joins it while the cursor is on.
 extern uint32_t g_mod_page_mask;
 

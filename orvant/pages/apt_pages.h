@@ -8,8 +8,9 @@
 #include "navdb/records.h"
 
 int AptPageHandler(int code);
-// Accepted-codes mask: browsing 0x4860 whenever the cursor is off, entry 0x4878, APT selection
-// 0x48F8 while a SID or STAR is chosen on APT 7.
+// Accepted-codes mask: browsing (right CRSR, PULL SCAN, right inner knob) whenever the cursor is
+// off; entry adds the right outer knob; APT selection adds ENT while a SID or STAR is chosen on
+// APT 7.
 extern uint32_t g_apt_page_mask;
 
 // The airport shown (nullptr: none).

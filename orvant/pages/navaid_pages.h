@@ -11,7 +11,8 @@ int NdbPageHandler(int code);
 int VorPageHandler(int code);
 int IntPageHandler(int code);
 
-// Accepted-codes masks: idle 0x4800 (right CRSR, PULL SCAN), browsing 0x4860, entry 0x4878.
+// Accepted-codes masks: idle right CRSR and PULL SCAN; browsing adds the right inner knob; entry
+// adds the right outer knob.
 extern uint32_t g_ndb_page_mask;
 extern uint32_t g_vor_page_mask;
 extern uint32_t g_int_page_mask;

@@ -66,11 +66,11 @@ void OperatingStep() {
   double lat = 0, lon = 0;
   PresentPosition(a, &lat, &lon);
   RefreshNearest(lat, lon, AircraftVariation(a));
-  GuidanceStep();
-  ReevaluateRoute();
-  FlightTimerStep();
+  GuidanceStep(a);
+  ReevaluateRoute(a);
+  FlightTimerStep(a);
   RefreshScanList();
-  VerticalNavStep();
+  VerticalNavStep(a);
   RefreshInterface();
 }
 
