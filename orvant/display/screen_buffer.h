@@ -60,11 +60,12 @@ void FillBlank(ScreenBuffer* b);
 
 // ---------------------------------------------------------------- lock and buffers
 
-// Module initialisation step 5 / shutdown (simulator's thread, worker not running).
+// Module initialisation, after the published buffer is blanked / shutdown (simulator's thread,
+// worker not running).
 bool CreateScreenLock();
 void DeleteScreenLock();
 
-// Module initialisation step 4: fills the published buffer with blank cells.
+// Module initialisation, after the heap: fills the published buffer with blank cells.
 void BlankPublishedBuffer();
 
 // Simulator's thread (renderer, inspection) or worker: copies the published buffer under the
