@@ -67,6 +67,9 @@ void DeleteScreenLock();
 
 // Module initialisation, after the heap: fills the published buffer with blank cells.
 void BlankPublishedBuffer();
+// The back, published and save buffers blank as at module load, and the plain arrangement
+// published (part of ResetDisplay).
+void ResetScreenBuffers();
 
 // Simulator's thread (renderer, inspection) or worker: copies the published buffer under the
 // screen lock.

@@ -36,7 +36,7 @@ class Brightness : public testing::Test {
     Publish();
   }
   void TearDown() override {
-    Device().state = kDeviceOff;
+    ResetDeviceStatus();
     plat::AttachHost(nullptr);
     plat::DestroyVirtualClock(clock_);
     std::error_code ec;
