@@ -2,7 +2,9 @@
 
 int ModPageHandler(int code) { return 0; }
 
-uint32_t g_mod_page_mask = 0x18380;
+uint32_t g_mod_page_mask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;
+
+constinit const PageGroup kModPageGroup = {kLeftMod, ModPageHandler, &g_mod_page_mask, kNoticePowerOn};
 
 int32_t NavigationMode() { return 0; }
 double ObsCourse() { return 0.0; }

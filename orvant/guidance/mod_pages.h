@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int ModPageHandler(int code);
 
-// Accepted-codes mask: ENT, CLR, left CRSR and the left inner knob (0x18380); the left outer
+// Accepted-codes mask: ENT, CLR, left CRSR and the left inner knob; the left outer
 // knob joins it while the cursor is on.
 extern uint32_t g_mod_page_mask;
 
@@ -13,3 +15,6 @@ extern uint32_t g_mod_page_mask;
 int32_t NavigationMode();
 // The selected OBS course, degrees 0..360.
 double ObsCourse();
+
+// The MOD pages' group entry (left window); it takes the power-on reset.
+extern const PageGroup kModPageGroup;

@@ -1,3 +1,3 @@
 #include "guidance/vertical_nav.h"
 
-void VerticalNavStep() {}
+void VerticalNavStep(const AircraftSnapshot&) {}

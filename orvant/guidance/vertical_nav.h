@@ -1,5 +1,7 @@
 // Vertical navigation (NAV 4). Worker thread.
 #pragma once
 
+#include "core/aircraft_snapshot.h"
+
 // Operating periodic step.
-void VerticalNavStep();
+void VerticalNavStep(const AircraftSnapshot& a);
