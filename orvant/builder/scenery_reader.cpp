@@ -44,12 +44,13 @@ constexpr size_t kIdentEntrySize = 20;
 
 // Coordinates: longitude 0..805306368 spans 360 degrees from -180 (v * 360 / 805306368 - 180),
 // latitude 0..536870912 spans 180 degrees from +90 southwards (90 - v * 180 / 536870912);
-// altitude in millimetres. Positions are binary fractions: 360 / 805306368 is 15 / 2^25 and
+// altitude in millimetres, signed (a field below sea level holds a negative count in two's
+// complement). Positions are binary fractions: 360 / 805306368 is 15 / 2^25 and
 // 180 / 536870912 is 45 / 2^27, so each is written as its exact numerator over 2^25 or 2^27,
 // the same "%f" text as that of the double computed by the formulas (which hold them exactly).
 ExactFixed Longitude(uint32_t v) { return ExactFixed{15 * int64_t{v} - (int64_t{180} << 25), 25}; }
 ExactFixed Latitude(uint32_t v) { return ExactFixed{(int64_t{90} << 27) - 45 * int64_t{v}, 27}; }
-double Altitude(uint32_t v) { return v * 0.001; }
+double Altitude(uint32_t v) { return static_cast<int32_t>(v) * 0.001; }
 
 // The files store the variation as 0..360 with west positive; the database has east positive.
 double Variation(float m) { return m < 180.0f ? -static_cast<double>(m) : 360.0 - m; }

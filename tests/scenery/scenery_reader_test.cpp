@@ -26,6 +26,23 @@ airport ident=UUDD lat=-33.5 lon=-70.75 alt=0 mv=-10.5 name=DOMODEDOVO city=MOSC
             "RNWS=[0] COMS=[0]\n");
 }
 
+TEST(SceneryReader, AltitudesBelowSeaLevelAreNegative) {
+  // Schiphol's field elevation is -11 ft (-3.3528 m, stored as -3353 mm); the altitude field
+  // is millimetres in a signed 32-bit word: -3353 mm is 0xFFFFF2E7, not 4 294 963.943 m.
+  ReadBack r = ReadCurrent(SceneryBytes(R"(
+bgl T.BGL
+airport ident=EHAM lat=52.308613 lon=4.763889 alt=-3.3528 name=SCHIPHOL city=AMSTERDAM country=NETHERLANDS
+airport ident=EHKD lat=52.923400 lon=4.780620 alt=0.9 name="DE KOOY" city="DEN HELDER" country=NETHERLANDS
+vor ident=SPY type=1 lat=52.54 lon=4.85 alt=-2 freq=113300000 region=EH
+)"));
+  const std::vector<std::string> apt = Lines(r.apt());
+  ASSERT_EQ(apt.size(), 4u);
+  EXPECT_NE(apt[0].find("ICAO_ID=[EHAM]"), std::string::npos);
+  EXPECT_NE(apt[0].find("Alt=[-3.353000]"), std::string::npos) << apt[0];
+  EXPECT_NE(apt[2].find("Alt=[0.900000]"), std::string::npos) << apt[2];
+  EXPECT_NE(r.vor().find("Alt=[-2.000000]"), std::string::npos) << r.vor();
+}
+
 TEST(SceneryReader, HardSurfaceCodesOnly) {
   ReadBack r = ReadCurrent(SceneryBytes(R"(
 bgl T.BGL
