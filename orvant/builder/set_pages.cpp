@@ -88,7 +88,7 @@ void DrawSet1() {
           a.minutes, a.hundredths);
   PutText(3, 0, 0, "%c%.3d%c%.2d.%.2d'", lon < 0 ? 'W' : 'E', std::abs(o.degrees), kCharDegree,
           o.minutes, o.hundredths);
-  PutText(4, 0, 0, "%3d KT %03d%c", GroundSpeedKnots(kKmhPerKnot),
+  PutText(4, 0, 0, "%3d KT %03d%c", GroundSpeedKnots(kKmhPerKnotSingle),
           RoundDegreesDisplay(g_aircraft.heading_mag), kCharDegree);
   PutText(5, 0, 0, "%-11s", "");
   PutText(6, 0, 0, "SET 1");
@@ -189,7 +189,7 @@ void Set3Key(int code) {
 // CRSR on SET 0: only on the ground and stopped.
 void Set0Cursor() {
   if (g_aircraft.on_ground == 0) return;
-  if (GroundSpeedKnots(kKmhPerKnot) != 0) return;
+  if (GroundSpeedKnots(kKmhPerKnotSingle) != 0) return;  // the whole knots SET 1 shows
   g_set.cursor = !g_set.cursor;
   if (g_set.cursor && g_set.update_step == kIdle) {
     g_set.update_step = kArmed;
