@@ -26,11 +26,13 @@ int PullScanState();
 void SelectLeftGroup(int32_t type, int32_t nav_page);
 
 // Send -5 to the right page when it is NDB, VOR, APT, INT or SUP; make the right group the one
-// of the given type; for NAV set the right NAV page to nav_page. Then the arrangement step.
+// of the given type; for NAV set the right NAV page to nav_page (0 leaves it, as SetNavPage
+// does). Then the arrangement step.
 void SelectRightGroup(int32_t type, int32_t nav_page);
 
-// The NAV pages record their page number: window 0 left, 1 right. Numbers outside 1-5 leave the
-// window's number as it is.
+// The NAV pages record their page number: window 0 left, 1 right. Both windows show NAV 1 to
+// NAV 5, so numbers outside 1-5 leave the window's number as it is; 0 is how a direct
+// selection asks for the page the window already had, in the right window as in the left.
 void SetNavPage(int32_t window, int32_t n);
 
 // Queries (any thread: word-sized values written by the worker).
