@@ -114,11 +114,14 @@ TEST_F(DispatcherTest, ATemporaryTextShowsForFiveSecondsThenTheModeComesBack) {
 TEST_F(DispatcherTest, EntPromptsBlinkUnlessMsgIsPending) {
   StatusLine(1, nullptr);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");
+  // Plain blinking, as the self-test and database screens write it; MSG is blinking inverse.
+  for (int c = 14; c < 17; ++c) EXPECT_EQ(Attr(6, c), kAttrBlink) << c;
   StatusLine(5, nullptr);
   StatusLine(2, nullptr);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");  // prompt B still on
   AddMessage("X");
   EXPECT_EQ(Row(6).substr(14, 3), "MSG");
+  EXPECT_EQ(Attr(6, 14), kAttrBlinkInverse);
   StatusLine(4, nullptr);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");
   StatusLine(6, nullptr);
