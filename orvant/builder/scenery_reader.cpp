@@ -3,6 +3,7 @@
 #include "builder/scenery_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,27 @@ bool FindNameList(ByteView file, NameList* list) {
   return true;
 }
 
+// Room left for names on a one-line record: the loader reads lines of at most kRecordLineMax
+// characters, so a VOR or NDB line is kept within that by cutting its names.
+size_t NameRoom(const RecordText& text, size_t still_to_come) {
+  const size_t used = text.size + still_to_come;
+  return used < kRecordLineMax ? kRecordLineMax - used : 0;
+}
+
+// Appends "<open><name><close>" with the name cut to what *room leaves; nothing when not even
+// the brackets fit. Takes what was written from *room.
+void PutNameWithin(RecordText* text, std::string_view open, ByteView name, std::string_view close,
+                   size_t* room) {
+  const size_t frame = open.size() + close.size();
+  if (*room < frame) return;
+  const size_t before = text->size;
+  Put(text, open);
+  const size_t cap = *room - frame;
+  AppendSceneryName(text, ByteView{name.data, name.size < cap ? name.size : cap});
+  Put(text, close);
+  *room -= text->size - before;
+}
+
 // Each writer below builds its record in text (emptied first) and hands it to its file's sink.
 
 void WriteAirport(ByteView rec, const NameList* names, RecordText* text, SceneryOutput* out) {
@@ -234,14 +256,22 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
       "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
       "] Alt=[", Fixed{Altitude(U32At(rec, 16)), 6}, "] REG_ID=[", region, "] APT_ID=[", airport,
       "] ");
+  // The line's end is made first, so that the names take only the room it leaves.
+  const size_t names_at = text->size;
+  Put(text, "DME=[", (U8At(rec, 7) & 0x10) ? "YES" : "NO", "] MV=[",
+      Fixed{Variation(F32At(rec, 28)), 2}, "]");
+  const size_t tail_size = text->size - names_at;
+  char tail[kFixedTextCap + 16];
+  std::memcpy(tail, text->bytes.get() + names_at, tail_size < sizeof tail ? tail_size : 0);
+  text->size = names_at;
+  size_t room = NameRoom(*text, tail_size);
   ForEachSubRecord(rec, kVorSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName) return;
-    Put(text, "NAME=[");
-    AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
-    Put(text, "] ");
+    PutNameWithin(text, "NAME=[",
+                  ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}, "] ",
+                  &room);
   });
-  Put(text, "DME=[", (U8At(rec, 7) & 0x10) ? "YES" : "NO", "] MV=[",
-      Fixed{Variation(F32At(rec, 28)), 2}, "]", LineBreak(out));
+  Put(text, std::string_view(tail, tail_size < sizeof tail ? tail_size : 0), LineBreak(out));
   EmitRecord(out, kVorFile, *text);
 }
 
@@ -260,9 +290,10 @@ void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
   ForEachSubRecord(rec, kNdbSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName || named) return;
     named = true;
-    Put(text, "NAME=[");
-    AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
-    Put(text, "]");
+    size_t room = NameRoom(*text, 0);
+    PutNameWithin(text, "NAME=[",
+                  ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}, "]",
+                  &room);
   });
   Put(text, LineBreak(out));
   EmitRecord(out, kNdbFile, *text);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "navdb/records.h"
+#include "navdb/text_lines.h"  // kRecordLineMax
 
 // Empties the database, then reads the five files of "<root>QXD_ORVANT\" (root with its
 // trailing backslash): NDBs, VORs, airports, intersections — or "isec.txt" when the setting
@@ -29,5 +30,4 @@ int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size);
 // The same for the intersections from the text of "isec.txt" (no trailer: every line).
 int32_t LoadIsecFromBytes(const char* data, size_t size);
 
-inline constexpr size_t kRecordLineMax = 258;
 inline constexpr size_t kAirportLineMax = 1048574;

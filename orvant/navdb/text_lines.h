@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// The longest line the database loader reads for a one-line record (its CR LF not counted);
+// the builder keeps every line it writes within it. Airport lines have a limit of their own.
+inline constexpr size_t kRecordLineMax = 258;
+
 // Walks the lines of a buffer. A line ends at LF; the LF and one CR before it are not part of
 // the line. The last line may end without a line break; an empty buffer has no lines.
 struct LineCursor {
