@@ -110,19 +110,31 @@ area n=4 title=Disc remote=[FS_DISC4]\Scenery\DISC4NAV.CAB
 }
 
 TEST_F(BuildDatabaseTest, CabinetEntryNeverReplacesAFileOfTheSimulatorFolder) {
+  // The pilot's own files carry the names of the cabinet's entries (and of the first spare
+  // name): each entry is extracted under a name nobody has, read, and only that is deleted.
   sim.Describe(R"(
 bgl parts/APX12345.BGL
 airport ident=UUDD lat=55.4 lon=37.9
+bgl parts/NVX.BGL
+ndb ident=MO lat=55.25 lon=37.125 freq=368000
 cab CD/DISC.CAB mode=stored
 entry name=Scenery\APX12345.BGL source=parts/APX12345.BGL
+entry name=Scenery\NVX.BGL source=parts/NVX.BGL
 scenerycfg scenery.cfg
 area n=1 remote=[FS_DISC4]\DISC.CAB
 )");
   sim.Write("qx_orlex.cnf", "[ORLEX]\r\nCDPATH=" + sim.host() + "/CD\r\n");
   sim.Write("apx12345.bgl", "the pilot's own file");
+  sim.Write("nvx.bgl", "another of the pilot's files");
+  sim.Write("nvx.bgl.1", "and one more");
+  const std::vector<std::string> before = sim.RootFiles();
   ASSERT_TRUE(sim.Build());
   EXPECT_EQ(sim.Read("apx12345.bgl"), "the pilot's own file");
-  EXPECT_EQ(sim.Database("QXD_APT.DAT"), "00000000\r\n");
+  EXPECT_EQ(sim.Read("nvx.bgl"), "another of the pilot's files");
+  EXPECT_EQ(sim.Read("nvx.bgl.1"), "and one more");
+  EXPECT_EQ(sim.RootFiles(), before);
+  EXPECT_EQ(Count(sim.Database("QXD_APT.DAT"), "ICAO_ID=[UUDD]"), 1u);
+  EXPECT_EQ(Count(sim.Database("QXD_NDB.DAT"), "ICAO_ID=[MO]"), 1u);
 }
 
 // A disc area without CDPATH, or with a cabinet that is missing or damaged, adds nothing but is
