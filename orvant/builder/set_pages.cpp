@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "builder/build_progress.h"
 #include "builder/database_screens.h"
 #include "builder/scenery_scan.h"
 #include "display/screen_buffer.h"
@@ -60,7 +61,8 @@ void CursorMode() {
 void DrawSet0() {
   PutText(0, 0, 0, "      U P D A T E      ");
   PutText(1, 0, 0, "   D A T A   B A S E   ");
-  PutText(2, 0, 0, "%-23s", "");
+  // After a rebuild row 2 keeps what its end wrote (a disc area not read) until acknowledged.
+  if (!(g_set.cursor && g_set.update_step == kDone)) PutText(2, 0, 0, "%-23s", "");
   if (!g_set.cursor) {
     PutText(3, 0, 0, "   O N   G R O U N D   ");
     PutText(4, 0, 0, "        O N L Y        ");
@@ -211,7 +213,9 @@ void Set0Enter() {
       ModulePath(root, sizeof root);
       kept = root;
     }
-    bool built = BuildDatabase(kept);
+    BuildReport report;
+    bool built = BuildDatabase(kept, &report);
+    if (built) ShowUnreadArea(report.unread_area);
     PutText(3, 0, 0, "  UPDATE PUBLISHED DB  ");
     // A build that could not write its files must not be confirmed as done.
     PutText(4, 0, 0, "%s", built ? "       COMPLITED       " : "DATABASE CRITICAL ERROR");

@@ -164,6 +164,52 @@ area n=2 remote=[FS_DISC4]\BROKEN.CAB
   EXPECT_EQ(Count(sim.Database("QXD_APT.DAT"), "ICAO_ID="), 0u);
 }
 
+// A cabinet that cannot be read whole keeps what was read, and the build names the first disc
+// area it could not read; a disc area without CDPATH has no disc set up and is not named.
+TEST_F(BuildDatabaseTest, DiscAreaNotReadWholeIsNamedAndWhatWasReadIsKept) {
+  sim.Describe(R"(
+bgl parts/APX12345.BGL
+airport ident=UUDD lat=55.4 lon=37.9
+bgl parts/NVX.BGL
+ndb ident=MO lat=55.25 lon=37.125 freq=368000 name=")" + std::string(40000, 'N') + R"("
+cab CD/GOOD.CAB mode=stored
+entry name=Scenery\APX12345.BGL source=parts/APX12345.BGL
+entry name=Scenery\NVX.BGL source=parts/NVX.BGL
+scenerycfg scenery.cfg
+area n=3 title=Local local=Nowhere
+area n=5 remote=[FS_DISC4]\BROKEN.CAB
+area n=6 remote=[FS_DISC4]\MISSING.CAB
+area n=7 remote=[FS_DISC4]\GOOD.CAB
+)");
+  const std::string good = sim.Read("CD/GOOD.CAB");
+  // The second entry spans more than one data block: cutting the end damages it alone.
+  sim.Write("CD/BROKEN.CAB", good.substr(0, good.size() - 40));
+
+  BuildReport report;
+  report.unread_area = 99;
+  sim.RunAsWorker([&] { EXPECT_TRUE(BuildDatabase(sim.root().c_str(), &report)); });
+  EXPECT_EQ(report.unread_area, kNoUnreadArea);  // no CDPATH: no disc set up
+
+  sim.Write("qx_orlex.cnf", "[ORLEX]\r\nCDPATH=" + sim.host() + "/CD\r\n");
+  const std::vector<std::string> before = sim.RootFiles();
+  struct Case {
+    const char* broken;  // what CD/BROKEN.CAB holds
+    int32_t unread;
+    size_t airports;     // UUDD from BROKEN.CAB (if read) and from GOOD.CAB
+  } cases[] = {
+      {"cut", 5, 2},    // read up to the damage, then named
+      {"whole", 6, 2},  // then the missing cabinet is the first one not read
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.broken) == "whole") sim.Write("CD/BROKEN.CAB", good);
+    sim.RunAsWorker([&] { EXPECT_TRUE(BuildDatabase(sim.root().c_str(), &report)); });
+    EXPECT_EQ(report.unread_area, c.unread) << c.broken;
+    EXPECT_EQ(Count(sim.Database("QXD_APT.DAT"), "ICAO_ID=[UUDD]"), c.airports) << c.broken;
+    EXPECT_EQ(sim.RootFiles(), before) << c.broken;  // nothing half-extracted left behind
+  }
+  EXPECT_EQ(Count(sim.Database("QXD_NDB.DAT"), "ICAO_ID=[MO]"), 2u);
+}
+
 TEST_F(BuildDatabaseTest, MissingLibraryListGivesFiveEmptyFiles) {
   ASSERT_TRUE(sim.Build());
   for (const char* f : kFiles) EXPECT_EQ(sim.Database(f), "00000000\r\n") << f;

@@ -157,6 +157,28 @@ area n=2 local=A
   EXPECT_TRUE(ControlsCaptured());  // still on SET 0
 }
 
+TEST_F(SetPagesTest, Set0RebuildNamesADiscAreaItCouldNotRead) {
+  sim.Describe(R"(
+bgl A/Scenery/N.BGL
+ndb ident=MO lat=55.25 lon=37.125 freq=368000
+scenerycfg scenery.cfg
+area n=1 local=A
+area n=2 remote=[FS_DISC4]\MISSING.CAB
+)");
+  sim.Write("qx_orlex.cnf", "[ORLEX]\r\nCDPATH=" + sim.host() + "/CD\r\n");
+  Send(kKeyLeftInnerBack);
+  Send(kKeyLeftCursor);
+  sim.RunAsWorker([] { SetPageHandler(kKeyEnt); });
+  EXPECT_EQ(Row(2), " DISC AREA 002 NOT READ");
+  EXPECT_EQ(Row(4), "       COMPLITED       ");  // what was read is published all the same
+  EXPECT_NE(sim.Database("QXD_NDB.DAT").find("ICAO_ID=[MO]"), std::string::npos);
+  Send(kEventTick);
+  EXPECT_EQ(Row(2), " DISC AREA 002 NOT READ");  // until acknowledged
+  Send(kKeyEnt);
+  Send(kEventTick);
+  EXPECT_EQ(Row(2), std::string(23, ' '));
+}
+
 TEST_F(SetPagesTest, Set3MinimumLengthLimitsAndSurface) {
   Send(kKeyLeftInnerForward);
   Send(kKeyLeftInnerForward);
