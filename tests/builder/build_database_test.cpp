@@ -9,6 +9,9 @@
 #include "build_folder.h"
 #include "builder/scenery_scan.h"
 #include "display/screen_buffer.h"
+#include "navdb/database.h"
+#include "navdb/database_loader.h"
+#include "navdb/find.h"
 
 namespace {
 
@@ -208,6 +211,28 @@ area n=7 remote=[FS_DISC4]\GOOD.CAB
     EXPECT_EQ(sim.RootFiles(), before) << c.broken;  // nothing half-extracted left behind
   }
   EXPECT_EQ(Count(sim.Database("QXD_NDB.DAT"), "ICAO_ID=[MO]"), 2u);
+}
+
+// Every record the build counts can be loaded: long names are cut to what the loader's line
+// leaves, so the trailer's count and the records found agree.
+TEST_F(BuildDatabaseTest, EveryCountedNavaidLoadsAndIsFound) {
+  const std::string name(259, 'N');
+  sim.Describe("bgl Area/Scenery/NAV.BGL\n"
+                "vor ident=LNG lat=55.5 lon=37.5 freq=113500000 region=UU airport=UUEE name=" +
+                name + " name=" + name + "\n"
+                "ndb ident=LN lat=55.25 lon=37.125 freq=368000 region=UU airport=UUEE name=" +
+                name + "\n"
+                "scenerycfg scenery.cfg\narea n=1 local=Area\n");
+  ASSERT_TRUE(sim.Build());
+  const std::string vor = sim.Database("QXD_VOR.DAT"), ndb = sim.Database("QXD_NDB.DAT");
+  EXPECT_EQ(Trailer(vor), "00000001\r\n");
+  EXPECT_EQ(Trailer(ndb), "00000001\r\n");
+  EXPECT_EQ(LoadRecordsFromBytes(kVor, vor.data(), vor.size()), 1);
+  EXPECT_EQ(LoadRecordsFromBytes(kNdb, ndb.data(), ndb.size()), 1);
+  int32_t count = 0;
+  EXPECT_NE(FindByIdent(kVor, "LNG", &count), nullptr);
+  EXPECT_NE(FindByIdent(kNdb, "LN", &count), nullptr);
+  UnloadDatabase();
 }
 
 TEST_F(BuildDatabaseTest, MissingLibraryListGivesFiveEmptyFiles) {
