@@ -29,3 +29,8 @@ void ShowBuildProgress(int progress, int total) {
   Publish();
   PauseForPaint(ProgressPause());
 }
+
+void ShowUnreadArea(int32_t area) {
+  if (area < 0) return;
+  PutText(2, 0, 0, " DISC AREA %.3d NOT READ", static_cast<int>(area % 1000));
+}

@@ -29,3 +29,8 @@ void PauseForPaint(uint32_t ms);
 // progress / total (integer division), so the first area shows 0 and the line never reaches 100
 // while the build runs. A total of 0 shows 0.
 void ShowBuildProgress(int progress, int total);
+
+// The end of a build that could not read a disc area whole (BuildReport): " DISC AREA %.3d NOT
+// READ" on row 2, above "UPDATE PUBLISHED DB" and "COMPLITED", so that the pilot knows the
+// database lacks what that area holds. Nothing for kNoUnreadArea (any negative area).
+void ShowUnreadArea(int32_t area);

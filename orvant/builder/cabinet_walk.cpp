@@ -1,6 +1,7 @@
 // Walking a disc area's cabinet file.
 #include "builder/cabinet_walk.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -13,7 +14,27 @@ struct CabinetWalk {
   SceneryOutput* out;
   std::vector<uint8_t> buffer;
   char current[plat::kMaxPath];  // the file extracted last, read and deleted when it is written
+  bool missed;                   // a scenery entry found no free name to be extracted under
 };
+
+// Alternatives tried, as "<name>.<n>", when a scenery entry's name is taken in the folder.
+constexpr int kSpareNames = 99;
+
+// A name for the extraction that no file in the folder has: the entry's own, else the first free
+// "<name>.<n>". false when none is free or fits.
+bool FreeTarget(char* target) {
+  if (!plat::StatFile(target).exists) return true;
+  char candidate[plat::kMaxPath];
+  for (int n = 1; n <= kSpareNames; ++n) {
+    const int len = std::snprintf(candidate, sizeof candidate, "%s.%d", target, n);
+    if (len < 0 || static_cast<size_t>(len) >= sizeof candidate) return false;
+    if (!plat::StatFile(candidate).exists) {
+      std::memcpy(target, candidate, static_cast<size_t>(len) + 1);
+      return true;
+    }
+  }
+  return false;
+}
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -28,8 +49,11 @@ plat::CabAction OnEntry(void* ctx, const char* name, uint32_t, char* target) {
   if (CabinetEntryTarget(walk->root, name, target, plat::kMaxPath) != plat::kCabExtract) {
     return plat::kCabSkip;
   }
-  if (plat::StatFile(target).exists) {  // the pilot's own file: never overwritten and deleted
+  // A file of that name in the folder is the pilot's own: never overwritten or deleted. The
+  // entry goes under a spare name instead, and only that is deleted after reading.
+  if (!FreeTarget(target)) {
     target[0] = '\0';
+    walk->missed = true;
     return plat::kCabSkip;
   }
   std::memcpy(walk->current, target, std::strlen(target) + 1);
@@ -79,6 +103,7 @@ plat::CabAction CabinetEntryTarget(const char* root, const char* stored_name, ch
 }
 
 bool WalkSceneryCabinet(const char* cab_path, const char* root, SceneryOutput* out) {
-  CabinetWalk walk{root, out, {}, {}};
-  return plat::IterateCabinet(cab_path, OnEntry, OnExtracted, &walk);
+  CabinetWalk walk{root, out, {}, {}, false};
+  const bool walked = plat::IterateCabinet(cab_path, OnEntry, OnExtracted, &walk);
+  return walked && !walk.missed;
 }

@@ -10,8 +10,8 @@
 // path component is used, and a name that is not a plain file name there ("..", a drive or
 // stream colon, characters a Windows file name cannot hold, a trailing dot or blank) is skipped,
 // as is one whose full path would not fit. An entry whose target already exists in the
-// simulator's folder is skipped as well: extracting it would overwrite that file and then delete
-// it.
+// simulator's folder (the pilot's own file) is extracted under a spare name "<name>.<n>" that
+// no file there has, read and deleted: the pilot's file is never touched.
 //
 // Worker thread (the database build).
 #pragma once
@@ -23,8 +23,8 @@
 
 // Walks the cabinet at cab_path (Windows form) with root (the simulator's folder, trailing
 // backslash) as the extraction folder, appending the records read to out. False when the cabinet
-// cannot be opened or is damaged (what was read before the damage is kept); the build does not
-// report it.
+// was not read whole: it cannot be opened or is damaged (what was read before the damage is
+// kept), or a scenery entry found no free name to be extracted under.
 bool WalkSceneryCabinet(const char* cab_path, const char* root, SceneryOutput* out);
 
 // The decision for one stored name: kCabExtract with root + lower-case name in target (cap bytes

@@ -49,7 +49,9 @@ void BuildWithScreen() {
   PutText(1, 3, 0, "D A T A   B A S E");
   PutText(6, 0, 0, "SET 0");
   Publish();
-  bool built = BuildDatabase(g_root);
+  BuildReport report;
+  bool built = BuildDatabase(g_root, &report);
+  if (built) ShowUnreadArea(report.unread_area);
   PutText(3, 0, 0, "  UPDATE PUBLISHED DB  ");
   // A build that could not write its files must not be confirmed as done.
   PutText(4, 0, 0, "%s", built ? "       COMPLITED       " : "DATABASE CRITICAL ERROR");

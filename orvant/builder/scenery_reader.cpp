@@ -3,6 +3,7 @@
 #include "builder/scenery_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,13 @@ constexpr size_t kIdentEntrySize = 20;
 
 // Coordinates: longitude 0..805306368 spans 360 degrees from -180 (v * 360 / 805306368 - 180),
 // latitude 0..536870912 spans 180 degrees from +90 southwards (90 - v * 180 / 536870912);
-// altitude in millimetres. Positions are binary fractions: 360 / 805306368 is 15 / 2^25 and
+// altitude in millimetres, signed (a field below sea level holds a negative count in two's
+// complement). Positions are binary fractions: 360 / 805306368 is 15 / 2^25 and
 // 180 / 536870912 is 45 / 2^27, so each is written as its exact numerator over 2^25 or 2^27,
 // the same "%f" text as that of the double computed by the formulas (which hold them exactly).
 ExactFixed Longitude(uint32_t v) { return ExactFixed{15 * int64_t{v} - (int64_t{180} << 25), 25}; }
 ExactFixed Latitude(uint32_t v) { return ExactFixed{(int64_t{90} << 27) - 45 * int64_t{v}, 27}; }
-double Altitude(uint32_t v) { return v * 0.001; }
+double Altitude(uint32_t v) { return static_cast<int32_t>(v) * 0.001; }
 
 // The files store the variation as 0..360 with west positive; the database has east positive.
 double Variation(float m) { return m < 180.0f ? -static_cast<double>(m) : 360.0 - m; }
@@ -181,6 +183,27 @@ bool FindNameList(ByteView file, NameList* list) {
   return true;
 }
 
+// Room left for names on a one-line record: the loader reads lines of at most kRecordLineMax
+// characters, so a VOR or NDB line is kept within that by cutting its names.
+size_t NameRoom(const RecordText& text, size_t still_to_come) {
+  const size_t used = text.size + still_to_come;
+  return used < kRecordLineMax ? kRecordLineMax - used : 0;
+}
+
+// Appends "<open><name><close>" with the name cut to what *room leaves; nothing when not even
+// the brackets fit. Takes what was written from *room.
+void PutNameWithin(RecordText* text, std::string_view open, ByteView name, std::string_view close,
+                   size_t* room) {
+  const size_t frame = open.size() + close.size();
+  if (*room < frame) return;
+  const size_t before = text->size;
+  Put(text, open);
+  const size_t cap = *room - frame;
+  AppendSceneryName(text, ByteView{name.data, name.size < cap ? name.size : cap});
+  Put(text, close);
+  *room -= text->size - before;
+}
+
 // Each writer below builds its record in text (emptied first) and hands it to its file's sink.
 
 void WriteAirport(ByteView rec, const NameList* names, RecordText* text, SceneryOutput* out) {
@@ -233,14 +256,22 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
       "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
       "] Alt=[", Fixed{Altitude(U32At(rec, 16)), 6}, "] REG_ID=[", region, "] APT_ID=[", airport,
       "] ");
+  // The line's end is made first, so that the names take only the room it leaves.
+  const size_t names_at = text->size;
+  Put(text, "DME=[", (U8At(rec, 7) & 0x10) ? "YES" : "NO", "] MV=[",
+      Fixed{Variation(F32At(rec, 28)), 2}, "]");
+  const size_t tail_size = text->size - names_at;
+  char tail[kFixedTextCap + 16];
+  std::memcpy(tail, text->bytes.get() + names_at, tail_size < sizeof tail ? tail_size : 0);
+  text->size = names_at;
+  size_t room = NameRoom(*text, tail_size);
   ForEachSubRecord(rec, kVorSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName) return;
-    Put(text, "NAME=[");
-    AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
-    Put(text, "] ");
+    PutNameWithin(text, "NAME=[",
+                  ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}, "] ",
+                  &room);
   });
-  Put(text, "DME=[", (U8At(rec, 7) & 0x10) ? "YES" : "NO", "] MV=[",
-      Fixed{Variation(F32At(rec, 28)), 2}, "]", LineBreak(out));
+  Put(text, std::string_view(tail, tail_size < sizeof tail ? tail_size : 0), LineBreak(out));
   EmitRecord(out, kVorFile, *text);
 }
 
@@ -259,9 +290,10 @@ void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
   ForEachSubRecord(rec, kNdbSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName || named) return;
     named = true;
-    Put(text, "NAME=[");
-    AppendSceneryName(text, ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize});
-    Put(text, "]");
+    size_t room = NameRoom(*text, 0);
+    PutNameWithin(text, "NAME=[",
+                  ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}, "]",
+                  &room);
   });
   Put(text, LineBreak(out));
   EmitRecord(out, kNdbFile, *text);

@@ -94,13 +94,15 @@ void BuildLocalArea(const char* root, const char* local, SceneryOutput* out,
   }
 }
 
-void BuildDiscArea(const char* root, const char* remote, SceneryOutput* out) {
+// False when the area's cabinet was not read whole. A disc area without CDPATH has no disc set
+// up and is not counted as unread.
+bool BuildDiscArea(const char* root, const char* remote, SceneryOutput* out) {
   char cd_path[plat::kMaxPath];
-  if (!ReadSettingText("ORLEX", "CDPATH", cd_path, sizeof cd_path)) return;
+  if (!ReadSettingText("ORLEX", "CDPATH", cd_path, sizeof cd_path)) return true;
   // The value holds the marker, so it is at least as long as the part skipped.
   std::string cabinet = std::string(cd_path) + (remote + kDiscMarkerLength);
-  if (cabinet.size() >= plat::kMaxPath) return;
-  WalkSceneryCabinet(cabinet.c_str(), root, out);
+  if (cabinet.size() >= plat::kMaxPath) return false;
+  return WalkSceneryCabinet(cabinet.c_str(), root, out);
 }
 
 // Each file's record-count trailer ("%.8X" CR LF) after its last record; then closed.
@@ -122,7 +124,10 @@ bool FinishFiles(BuildFiles* b, const SceneryOutput& out) {
 
 }  // namespace
 
-bool BuildDatabase(const char* root) {
+bool BuildDatabase(const char* root, BuildReport* report) {
+  BuildReport ignored;
+  BuildReport& r = report != nullptr ? *report : ignored;
+  r = BuildReport{};
   if (root == nullptr) return false;
   if (CurrentDatabasePaths().files[0][0] == '\0' && !SetDatabasePaths(root)) return false;
   const DatabasePaths& paths = CurrentDatabasePaths();
@@ -152,7 +157,10 @@ bool BuildDatabase(const char* root) {
       progress += 100;
     } else if (SceneryValueGiven(area.remote)) {
       ShowBuildProgress(progress, total);
-      if (IsDiscArea(area.remote)) BuildDiscArea(root, area.remote, &out);
+      if (IsDiscArea(area.remote) && !BuildDiscArea(root, area.remote, &out) &&
+          r.unread_area == kNoUnreadArea) {
+        r.unread_area = a;
+      }
       progress += 100;
     }
   }

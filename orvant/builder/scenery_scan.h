@@ -18,7 +18,18 @@
 // Worker thread: runs to its end once started, handling no key meanwhile.
 #pragma once
 
+#include <cstdint>
+
+// What a build that wrote its files could not read: the first disc area (its section number in
+// the library list) whose cabinet was not read whole — it could not be opened or was damaged —,
+// or kNoUnreadArea. What was read is kept in the files all the same.
+inline constexpr int32_t kNoUnreadArea = -1;
+struct BuildReport {
+  int32_t unread_area = kNoUnreadArea;
+};
+
 // root: the simulator's folder with its trailing backslash. Uses the database paths set by
 // CheckDatabaseFiles (set here from root when none are set yet). True when the five files were
-// written; false when one could not be created or written (nothing replaced).
-bool BuildDatabase(const char* root);
+// written; false when one could not be created or written (nothing replaced). report, when
+// given, is filled in.
+bool BuildDatabase(const char* root, BuildReport* report = nullptr);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "builder/build_progress.h"
 #include "builder/database_screens.h"
 #include "builder/scenery_scan.h"
 #include "display/screen_buffer.h"
@@ -54,7 +55,8 @@ void CursorMode() {
 void DrawSet0() {
   PutText(0, 0, 0, "      U P D A T E      ");
   PutText(1, 0, 0, "   D A T A   B A S E   ");
-  PutText(2, 0, 0, "%-23s", "");
+  // After a rebuild row 2 keeps what its end wrote (a disc area not read) until acknowledged.
+  if (!(g_set.cursor && g_set.update_step == kDone)) PutText(2, 0, 0, "%-23s", "");
   if (!g_set.cursor) {
     PutText(3, 0, 0, "   O N   G R O U N D   ");
     PutText(4, 0, 0, "        O N L Y        ");
@@ -83,7 +85,7 @@ void DrawSet1() {
           a.minutes, a.hundredths);
   PutText(3, 0, 0, "%c%.3d%c%.2d.%.2d'", lon < 0 ? 'W' : 'E', std::abs(o.degrees), kCharDegree,
           o.minutes, o.hundredths);
-  PutText(4, 0, 0, "%3d KT %03d%c", GroundSpeedKnots(ac, kKmhPerKnot),
+  PutText(4, 0, 0, "%3d KT %03d%c", GroundSpeedKnots(ac, kKmhPerKnotSingle),
           RoundDegreesDisplay(ac.heading_mag), kCharDegree);
   PutText(5, 0, 0, "%-11s", "");
   PutText(6, 0, 0, "SET 1");
@@ -185,7 +187,7 @@ void Set3Key(int code) {
 void Set0Cursor() {
   const AircraftSnapshot& a = StepAircraft();
   if (a.on_ground == 0) return;
-  if (GroundSpeedKnots(a, kKmhPerKnot) != 0) return;
+  if (GroundSpeedKnots(a, kKmhPerKnotSingle) != 0) return;  // the whole knots SET 1 shows
   g_set.cursor = !g_set.cursor;
   if (g_set.cursor && g_set.update_step == kIdle) {
     g_set.update_step = kArmed;
@@ -207,7 +209,9 @@ void Set0Enter() {
       ModulePath(root, sizeof root);
       kept = root;
     }
-    bool built = BuildDatabase(kept);
+    BuildReport report;
+    bool built = BuildDatabase(kept, &report);
+    if (built) ShowUnreadArea(report.unread_area);
     PutText(3, 0, 0, "  UPDATE PUBLISHED DB  ");
     // A build that could not write its files must not be confirmed as done.
     PutText(4, 0, 0, "%s", built ? "       COMPLITED       " : "DATABASE CRITICAL ERROR");

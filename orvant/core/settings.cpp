@@ -12,7 +12,8 @@ constexpr uint32_t kSettingTextCap = 260;  // 259 characters and the terminator
 // Full name of the settings file; false when it does not fit.
 bool SettingsFile(char* out, size_t cap) {
   char root[plat::kMaxPath];
-  ModulePath(root, sizeof root);
+  // No simulator folder: no settings file rather than one wherever the current folder is.
+  if (ModulePath(root, sizeof root) == 0) return false;
   int n = std::snprintf(out, cap, "%s%s", root, kSettingsFileName);
   return n > 0 && static_cast<size_t>(n) < cap;
 }
@@ -29,9 +30,14 @@ bool ReadRaw(const char* section, const char* key, char* text) {
 
 size_t ModulePath(char* out, size_t cap) {
   if (out == nullptr || cap == 0) return 0;
-  char program[plat::kMaxPath];
+  // One byte more than the longest path: a path that fills the buffer may have been cut, and
+  // its folder part would then be a parent of the simulator's folder. No folder at all then.
+  char program[plat::kMaxPath + 1];
   size_t len = plat::ProgramPath(program, sizeof program);
-  if (len >= sizeof program) len = sizeof program - 1;
+  if (len >= sizeof program - 1) {
+    out[0] = '\0';
+    return 0;
+  }
   program[len] = '\0';
   size_t keep = 0;
   for (size_t i = 0; i < len; ++i) {

@@ -17,7 +17,10 @@ inline constexpr const char* kSettingsFileName = "qx_orlex.cnf";
 // The simulator's folder with its trailing backslash: the full path of the program that loaded
 // the modules, cut after its last backslash (or slash). Writes at most cap bytes including the
 // terminator (cap of plat::kMaxPath is enough for any path the platform gives) and returns the
-// length; an empty text when the program path has no folder part.
+// length; an empty text when the program path has no folder part or is too long to be read
+// whole (kMaxPath characters or more). With no folder the settings file is neither read nor
+// written, and the database files have no place (a critical error): nothing is ever put in a
+// parent of the simulator's folder or in the current folder.
 size_t ModulePath(char* out, size_t cap);
 
 // Stores value as an unsigned decimal under key in section; the file and the section are

@@ -15,6 +15,14 @@ constexpr int32_t kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 
 
 double Load(const std::atomic<double>& v) { return v.load(std::memory_order_relaxed); }
 
+// The Gregorian calendar's leap years: every fourth year, but not a century unless it is a
+// fourth century (2000 is one, 1900 and 2100 are not).
+bool IsLeapYear(int32_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+constexpr int32_t kFebruary = 1;
+
 }  // namespace
 
 int32_t TruncateSimValue(double v) {
@@ -40,9 +48,12 @@ void ReadSimClock(SimClock* out) {
   out->minute = TruncateSimValue(Load(t.minute));
   out->second = TruncateSimValue(Load(t.seconds));
   int32_t day = TruncateSimValue(Load(t.day_of_year));
+  const bool leap = IsLeapYear(out->year);
   int32_t month = 0;
-  while (month < 12 && day > kMonthDays[month]) {
-    day -= kMonthDays[month];
+  while (month < 12) {
+    const int32_t length = kMonthDays[month] + (leap && month == kFebruary ? 1 : 0);
+    if (day <= length) break;
+    day -= length;
     ++month;
   }
   out->month = month < 12 ? month : 0;  // past 31 December: January, with what remains

@@ -24,7 +24,8 @@ void StoreSimClockTokens(double hour, double minute, double day_of_year, double 
                          double seconds);
 
 // The last stored clock: year, hour, minute and second truncated; the day of the year walked
-// through the months of a common year (a day past 31 December gives January and what remains).
+// through the months of that year, February 29 days long in a leap year (a day past 31 December
+// gives January and what remains).
 void ReadSimClock(SimClock* out);
 
 // Adds the current simulator hour and minute to a duration's hour and minute, giving the time

@@ -12,10 +12,19 @@ constexpr const char* kBackgroundKey = "TB";
 constexpr int kLevelStep = 10;
 constexpr int kLevelMin = 128;
 constexpr int kLevelMax = 255;
+constexpr int kComponentMin = 0;
+constexpr int kComponentMax = 255;
 
 constexpr DisplayColours kDefaultColours = {0, 128, 0, 11, 11, 11};
 
 DisplayColours g_colours = kDefaultColours;  // worker thread
+
+// A colour component moved by a step stays a byte: a hand-edited component near an end stops
+// there instead of wrapping round to the other end (a brighter step never blacks the screen).
+int Saturate(int component) {
+  return component < kComponentMin ? kComponentMin
+                                   : (component > kComponentMax ? kComponentMax : component);
+}
 
 void Unpack(uint32_t v, int* red, int* green, int* blue) {
   *red = static_cast<int>(v & 0xFF);
@@ -48,17 +57,19 @@ void BrightnessStep(int direction) {
   DisplayColours& k = g_colours;
   const int sign = direction == 0 ? 1 : -1;
   const int level = k.text_green + sign * kLevelStep;
-  if (level > kLevelMax) {
+  if (sign > 0 && level > kLevelMax) {
     k.text_green = kLevelMax;
-  } else if (level < kLevelMin) {
-    k.text_green = kLevelMin;
+  } else if (sign < 0 && level < kLevelMin) {
+    // A dimmer step never brightens: a stored level already below the bottom stays.
+    if (k.text_green > kLevelMin) k.text_green = kLevelMin;
   } else {
+    // Also a brighter step from a stored level below the bottom: up by one step, not a jump.
     k.text_green = level;
-    k.text_red += sign;
-    k.text_blue += sign;
-    k.back_red += 2 * sign;
-    k.back_green += 2 * sign;
-    k.back_blue += 2 * sign;
+    k.text_red = Saturate(k.text_red + sign);
+    k.text_blue = Saturate(k.text_blue + sign);
+    k.back_red = Saturate(k.back_red + 2 * sign);
+    k.back_green = Saturate(k.back_green + 2 * sign);
+    k.back_blue = Saturate(k.back_blue + 2 * sign);
   }
   uint32_t text = 0, background = 0;
   ColoursToScreen(&text, &background);

@@ -11,7 +11,7 @@ DatabasePaths g_paths;  // worker thread
 
 bool SetDatabasePaths(const char* root) {
   std::memset(&g_paths, 0, sizeof g_paths);
-  if (root == nullptr) root = "";
+  if (root == nullptr || root[0] == '\0') return false;  // no simulator folder: no data folder
   int n = std::snprintf(g_paths.data_folder, sizeof g_paths.data_folder, "%s%s\\", root,
                         kDatabaseFolderName);
   if (n < 0 || static_cast<size_t>(n) >= sizeof g_paths.data_folder) {
@@ -34,6 +34,7 @@ bool DataFilePath(const char* name, char* out, size_t cap) {
   out[0] = '\0';
   const char* folder = g_paths.data_folder;
   size_t len = std::strlen(folder);
+  if (len == 0) return false;  // no data folder set: not a name in the current folder
   const char* sep = (len == 0 || folder[len - 1] == '\\' || folder[len - 1] == '/') ? "" : "\\";
   while (*name == '\\' || *name == '/') ++name;
   int n = std::snprintf(out, cap, "%s%s%s", folder, sep, name);
@@ -49,7 +50,7 @@ bool WrittenThisMonth(const plat::DateTime& written, const plat::DateTime& now) 
 }
 
 int CheckDatabaseFiles(const char* root) {
-  if (root == nullptr) root = "";
+  if (root == nullptr || root[0] == '\0') return kDatabaseCriticalError;  // no simulator folder
   char folder[plat::kMaxPath];
   int n = std::snprintf(folder, sizeof folder, "%s%s", root, kDatabaseFolderName);
   if (n < 0 || static_cast<size_t>(n) >= sizeof folder) return kDatabaseCriticalError;

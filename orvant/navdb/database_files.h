@@ -43,16 +43,18 @@ struct DatabasePaths {
 };
 
 // Sets the paths for a root folder (with its trailing backslash) without touching the disk.
-// False when a path would not fit in kMaxPath (the paths are then empty).
+// False when a path would not fit in kMaxPath or the root is empty (the paths are then empty).
 bool SetDatabasePaths(const char* root);
 
 // The paths last set; empty texts before the first SetDatabasePaths/CheckDatabaseFiles.
 const DatabasePaths& CurrentDatabasePaths();
 
-// "<data folder><name>", joined with exactly one backslash; false when it does not fit.
+// "<data folder><name>", joined with exactly one backslash; false when it does not fit or no
+// data folder is set.
 bool DataFilePath(const char* name, char* out, size_t cap);
 
-// Creates the folder when missing, sets the paths, then checks the five files in file order:
+// Creates the folder when missing, sets the paths, then checks the five files in file order
+// (an empty root, no simulator folder known, is a critical error):
 // kDatabaseMissing for the first that cannot be opened, kDatabaseExpired for the first whose
 // last write (local time) is not in the current local month of the current year.
 int CheckDatabaseFiles(const char* root);

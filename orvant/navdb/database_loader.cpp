@@ -106,18 +106,35 @@ int32_t* CountOf(WaypointKind kind) {
   return nullptr;
 }
 
-// One-line records: NDBs, VORs, intersections, supplementals.
+// The record lines of a database file and how many records to read from them: the trailer's
+// count, or every line of a file without a trailer; never more than the lines can hold.
+struct RecordLines {
+  size_t size;    // bytes of the record lines (the trailer's line and what follows left out)
+  size_t wanted;  // records to read
+};
+
+RecordLines RecordLinesOf(const char* data, size_t size, size_t lines_per_record) {
+  uint32_t count = 0;
+  size_t records_size = 0;
+  const bool trailer = FindRecordTrailer(data, size, &count, &records_size);
+  const size_t lines = CountLines(data, records_size) / lines_per_record;
+  size_t wanted = trailer ? std::min<size_t>(count, lines) : lines;
+  if (wanted > INT32_MAX) wanted = INT32_MAX;
+  return RecordLines{records_size, wanted};
+}
+
+// One-line records: NDBs, VORs, intersections, supplementals. A line that cannot be read is
+// passed over without taking a record's place, so a stray line costs only itself.
 template <typename Record>
 int32_t LoadOneLineRecords(WaypointKind kind, bool (*parse)(std::string_view, Record*),
                            const char* data, size_t size) {
-  size_t wanted = std::min<size_t>(ParseRecordCount(data, size), CountLines(data, size));
-  if (wanted > INT32_MAX) wanted = INT32_MAX;
-  if (!AllocateRecords(kind, static_cast<int32_t>(wanted))) return -1;
+  const RecordLines body = RecordLinesOf(data, size, 1);
+  if (!AllocateRecords(kind, static_cast<int32_t>(body.wanted))) return -1;
   Record* records = static_cast<Record*>(ArrayOf(kind));
-  LineCursor cursor = LinesOf(data, size);
+  LineCursor cursor = LinesOf(data, body.size);
   std::string_view line;
   int32_t kept = 0;
-  for (size_t i = 0; i < wanted && NextLine(&cursor, &line); ++i) {
+  while (static_cast<size_t>(kept) < body.wanted && NextLine(&cursor, &line)) {
     if (line.size() > kRecordLineMax) continue;
     if (parse(line, &records[kept])) {
       ++kept;
@@ -130,19 +147,40 @@ int32_t LoadOneLineRecords(WaypointKind kind, bool (*parse)(std::string_view, Re
   return kept;
 }
 
+// An airport's first line names it: the second line never holds an ident.
+bool NamesAnAirport(std::string_view line) { return line.find("ICAO_ID=") != line.npos; }
+
+// Airports: a first line that can be read, then its second line. A line that is not an
+// airport's first line is passed over, and a first line followed by another first line (its
+// second line lost) is dropped: the pairs fall back into step on the next airport.
 int32_t LoadAirports(const char* data, size_t size) {
-  size_t wanted = std::min<size_t>(ParseRecordCount(data, size), CountLines(data, size) / 2);
-  if (wanted > INT32_MAX) wanted = INT32_MAX;
-  if (!AllocateRecords(kAirport, static_cast<int32_t>(wanted))) return -1;
+  const RecordLines body = RecordLinesOf(data, size, 2);
+  if (!AllocateRecords(kAirport, static_cast<int32_t>(body.wanted))) return -1;
   AirportRecord* airports = g_nav_db.airports;
-  LineCursor cursor = LinesOf(data, size);
+  LineCursor cursor = LinesOf(data, body.size);
   std::string_view first, second;
   int32_t kept = 0;
   bool out_of_memory = false;
-  for (size_t i = 0; i < wanted && NextLine(&cursor, &first) && NextLine(&cursor, &second); ++i) {
+  bool have_first = false;  // first already holds the next line
+  while (static_cast<size_t>(kept) < body.wanted) {
+    if (!have_first && !NextLine(&cursor, &first)) break;
+    have_first = false;
     AirportRecord* a = &airports[kept];
-    bool ok = first.size() <= kAirportLineMax && second.size() <= kAirportLineMax &&
-              ParseAirportHeader(first, a);
+    if (first.size() > kAirportLineMax || !ParseAirportHeader(first, a)) {
+      std::memset(a, 0, sizeof *a);
+      continue;
+    }
+    if (!NextLine(&cursor, &second)) {
+      std::memset(a, 0, sizeof *a);
+      break;
+    }
+    if (NamesAnAirport(second)) {
+      std::memset(a, 0, sizeof *a);
+      first = second;
+      have_first = true;
+      continue;
+    }
+    bool ok = second.size() <= kAirportLineMax;
     if (ok) {
       int details = ParseAirportDetails(second, a);
       ok = details == 1;

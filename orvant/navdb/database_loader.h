@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "navdb/records.h"
+#include "navdb/text_lines.h"  // kRecordLineMax
 
 // Empties the database, then reads the five files of "<root>QXD_ORVANT\" (root with its
 // trailing backslash): NDBs, VORs, airports, intersections — or "isec.txt" when the setting
@@ -20,14 +21,16 @@ bool LoadDatabase(const char* root);
 
 // The pure parts of LoadDatabase, for one kind at a time, over a file's bytes.
 //
-// LoadRecordsFromBytes: reads at most as many records as the file's trailer counts, and never
-// more than its lines can hold (an airport takes two lines), into a new array of that kind
-// (replacing the kind's previous array), drops the records that cannot be read and sorts the
-// rest. Lines longer than the reader's buffers (258 characters; airport lines 1,048,574) are
-// dropped with their record. Returns the number of records kept, or -1 when memory ran out.
+// LoadRecordsFromBytes: reads at most as many records as the file's trailer counts (every
+// line's worth without a trailer; text_lines.h tells how the trailer is found), and never more
+// than its lines before the trailer can hold (an airport takes two lines), into a new array of
+// that kind (replacing the kind's previous array), drops the records that cannot be read and
+// sorts the rest. Lines longer than the reader's buffers (258 characters; airport lines
+// 1,048,574) are dropped with their record. A line that cannot be read costs only its own
+// record: the next line is read in its place, and airport lines are paired again from the next
+// airport's first line. Returns the number of records kept, or -1 when memory ran out.
 int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size);
 // The same for the intersections from the text of "isec.txt" (no trailer: every line).
 int32_t LoadIsecFromBytes(const char* data, size_t size);
 
-inline constexpr size_t kRecordLineMax = 258;
 inline constexpr size_t kAirportLineMax = 1048574;

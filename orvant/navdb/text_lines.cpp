@@ -36,20 +36,50 @@ size_t CountLines(const char* data, size_t size) {
   return lines;
 }
 
-uint32_t ParseRecordCount(const char* data, size_t size) {
-  if (data == nullptr || size < 9) return 0;
-  const char* p = data + size - 9;
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+constexpr size_t kTrailerDigits = 8;
+
+}  // namespace
+
+bool FindRecordTrailer(const char* data, size_t size, uint32_t* count, size_t* records_size) {
+  *count = 0;
+  *records_size = data == nullptr ? 0 : size;
+  if (data == nullptr) return false;
+  // The last line with content: its end, then its start.
+  size_t end = size;
+  while (end > 0 && IsBlank(data[end - 1])) --end;
+  if (end == 0) return false;
+  size_t start = end;
+  while (start > 0 && data[start - 1] != '\n') --start;
+  size_t first = start;
+  while (first < end && (data[first] == ' ' || data[first] == '\t')) ++first;
+  if (end - first > kTrailerDigits) return false;
   uint32_t value = 0;
-  for (int i = 0; i < 8; ++i) {
-    char c = p[i];
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else break;
+  for (size_t i = first; i < end; ++i) {
+    const int digit = HexDigit(data[i]);
+    if (digit < 0) return false;
     value = value * 16 + static_cast<uint32_t>(digit);
   }
-  return value;
+  *count = value;
+  *records_size = start;
+  return true;
+}
+
+uint32_t ParseRecordCount(const char* data, size_t size) {
+  uint32_t count = 0;
+  size_t records_size = 0;
+  FindRecordTrailer(data, size, &count, &records_size);
+  return count;
 }
 
 bool ReadWholeFile(const char* path, std::vector<char>* out) {

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+// The longest line the database loader reads for a one-line record (its CR LF not counted);
+// the builder keeps every line it writes within it. Airport lines have a limit of their own.
+inline constexpr size_t kRecordLineMax = 258;
+
 // Walks the lines of a buffer. A line ends at LF; the LF and one CR before it are not part of
 // the line. The last line may end without a line break; an empty buffer has no lines.
 struct LineCursor {
@@ -21,11 +25,15 @@ bool NextLine(LineCursor* cursor, std::string_view* line);
 // Number of lines NextLine would give.
 size_t CountLines(const char* data, size_t size);
 
-// The record count of a database file from its trailer, the last line, written as eight
-// upper-case hexadecimal digits and CR LF: the 8 bytes that start 9 bytes before the end are
-// read as a hexadecimal number up to the first character that is not a hexadecimal digit (with
-// CR LF that is the last seven digits, the count for every count below 2^28). 0 for a file
-// shorter than 9 bytes or without digits there.
+// The trailer of a database file: the record count written as eight upper-case hexadecimal
+// digits and CR LF after the last record. It is found as the last line with content (blank
+// lines and blanks after it, as a hand edit may leave, are passed over) when that line holds
+// one to eight hexadecimal digits and nothing else but blanks. Answers whether there is one;
+// *count is its value (0 without one) and *records_size the bytes before its line (the whole
+// buffer without one), where the record lines are.
+bool FindRecordTrailer(const char* data, size_t size, uint32_t* count, size_t* records_size);
+
+// The record count of a database file's trailer (FindRecordTrailer); 0 without a trailer.
 uint32_t ParseRecordCount(const char* data, size_t size);
 
 // Reads a whole file (Windows-form path through the platform layer) into *out. false when it

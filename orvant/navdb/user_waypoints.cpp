@@ -23,6 +23,10 @@ struct UserTypeLists {
 };
 UserTypeLists g_lists;  // worker thread
 
+// Slots whose value in the file could not be read as a waypoint (a position outside the globe):
+// free for the lists, but no addition takes them. Worker thread.
+bool g_held[kUserSlots];
+
 bool UsersFile(char* out, size_t cap) { return DataFilePath("users.dat", out, cap); }
 
 int CompareNoCase(const char* a, const char* b) {
@@ -84,6 +88,7 @@ bool LoadUserWaypoints() {
     RebuildLists();
     return false;
   }
+  std::memset(g_held, 0, sizeof g_held);
   char file[plat::kMaxPath];
   bool have_file = UsersFile(file, sizeof file);
   for (int32_t k = 0; k < kUserSlots; ++k) {
@@ -98,53 +103,81 @@ bool LoadUserWaypoints() {
     if (!ParseUserSlotValue(value, slot)) {
       std::memset(slot, 0, sizeof *slot);
       slot->type = -1;
+      g_held[k] = value[0] != '\0' && std::strcmp(value, "NULL") != 0;
     }
   }
   RebuildLists();
   return true;
 }
 
-void WriteUserSlot(int32_t k, bool free) {
+namespace {
+
+// Writes one key's value; false when the file could not be written.
+bool WriteSlotValue(int32_t k, const char* value) {
+  char key[16];
+  std::snprintf(key, sizeof key, "Point.%d", static_cast<int>(k));
+  char file[plat::kMaxPath];
+  return UsersFile(file, sizeof file) && plat::WriteProfileString(kUserSection, key, value, file);
+}
+
+}  // namespace
+
+bool WriteUserSlot(int32_t k, bool free) {
   PointRecord* slot = UserSlotAt(k);
-  if (slot == nullptr) return;
+  if (slot == nullptr) return false;
   char value[kValueCap];
   if (free) {
-    slot->ident[0] = '\0';
     std::snprintf(value, sizeof value, "NULL");
   } else {
     std::snprintf(value, sizeof value, "Lat=[%f] Lon=[%f] ICAO_ID=[%s] USRTYPE=[%d]", slot->lat,
                   slot->lon, slot->ident, static_cast<int>(slot->type));
   }
-  char key[16];
-  std::snprintf(key, sizeof key, "Point.%d", static_cast<int>(k));
-  char file[plat::kMaxPath];
-  if (UsersFile(file, sizeof file)) plat::WriteProfileString(kUserSection, key, value, file);
+  if (!WriteSlotValue(k, value)) return false;
+  if (free) slot->ident[0] = '\0';
+  return true;
 }
 
-int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon) {
+int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+                        UserChange* result) {
+  UserChange ignored;
+  UserChange& change = result != nullptr ? *result : ignored;
+  change = kUserChangeRefused;
   if (g_nav_db.users == nullptr || ident == nullptr || ident[0] == '\0') return 0;
   if (type < 0 || type >= kUserTypeCount || !ValidPosition(lat, lon)) return 0;
   int32_t k = 0;
-  while (k < kUserSlots && g_nav_db.users[k].ident[0] != '\0') ++k;
-  if (k == kUserSlots) return 0;
+  while (k < kUserSlots && (g_nav_db.users[k].ident[0] != '\0' || g_held[k])) ++k;
+  if (k == kUserSlots) {
+    change = kUserTableFull;
+    return 0;
+  }
   PointRecord* slot = &g_nav_db.users[k];
+  const PointRecord before = *slot;
   std::memset(slot, 0, sizeof *slot);
   CopyIdentCut(ident, slot->ident);
   slot->lat = lat;
   slot->lon = lon;
   slot->type = type;
+  // The file first: a waypoint that is not in the file does not exist after the next load.
+  if (!WriteUserSlot(k, false)) {
+    *slot = before;
+    change = kUserFileNotWritten;
+    return 0;
+  }
   IndexRecord(TotalRecordCount() + k, -1, k, reinterpret_cast<const Waypoint*>(slot));
   RebuildLists();
-  WriteUserSlot(k, false);
+  change = kUserChangeDone;
   return -1 - k;
 }
 
-void DeleteUserWaypoint(int32_t k) {
+UserChange DeleteUserWaypoint(int32_t k) {
   PointRecord* slot = UserSlotAt(k);
-  if (slot == nullptr || slot->ident[0] == '\0') return;
+  if (slot == nullptr || slot->ident[0] == '\0') return kUserChangeRefused;
+  // The file first: a waypoint still in the file comes back at the next load.
+  if (!WriteSlotValue(k, "NULL")) return kUserFileNotWritten;
   UnindexRecord(TotalRecordCount() + k, reinterpret_cast<const Waypoint*>(slot));
-  WriteUserSlot(k, true);
+  slot->ident[0] = '\0';
   RebuildLists();
+  return kUserChangeDone;
 }
 
 int32_t UserTypeCount(int32_t type) {

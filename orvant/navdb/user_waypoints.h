@@ -12,7 +12,11 @@
 // letter case (the per-type lists), rebuilt after loading and after every change.
 //
 // An ident longer than five characters in a hand-edited file is cut to five; a slot whose
-// position is outside the globe is read as free.
+// position is outside the globe is read as free for the lists but held: no addition takes it,
+// so the pilot's text in the file is never overwritten.
+//
+// Additions and deletions report a UserChange; when the file cannot be written (a read-only
+// folder, a full disc) memory is left as the file is, so a reload gives the same table.
 //
 // Worker thread only (loading, the SUP page, the OTH 3 list).
 #pragma once
@@ -24,6 +28,14 @@
 
 inline constexpr int kUserTypeCount = 5;
 
+// What became of an addition or a deletion.
+enum UserChange : int32_t {
+  kUserChangeDone = 0,
+  kUserChangeRefused = 1,     // nothing to do: no table, a bad type, ident, position or slot
+  kUserTableFull = 2,         // no free slot
+  kUserFileNotWritten = 3,    // "users.dat" could not be written: nothing changed in memory
+};
+
 // Reads every slot of "users.dat" into a fresh user table and rebuilds the per-type lists.
 // A missing file gives 250 free slots. false when memory ran out.
 bool LoadUserWaypoints();
@@ -34,19 +46,23 @@ bool LoadUserWaypoints();
 // the slot is then free (empty ident, type -1).
 bool ParseUserSlotValue(std::string_view value, PointRecord* out);
 
-// Stores a new waypoint in the lowest free slot k, enters it in the indexes, rebuilds the lists
-// and writes the slot. Returns -1 - k, or 0 when every slot is taken, no table is loaded, the
-// type is not 0..4, the ident is empty or the position is outside the globe (nothing changes).
-// An ident longer than five characters is cut to five.
-int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon);
+// Stores a new waypoint in the lowest free slot k, writes the slot, enters it in the indexes
+// and rebuilds the lists. Returns -1 - k, or 0 when every slot is taken, no table is loaded, the
+// type is not 0..4, the ident is empty, the position is outside the globe or the file could not
+// be written (nothing changes); *result, when given, tells which. An ident longer than five
+// characters is cut to five.
+int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+                        UserChange* result = nullptr);
 
-// Removes slot k (0..249) from the indexes, frees it, writes "NULL" for it and rebuilds the
-// lists. A free slot or an out-of-range k does nothing.
-void DeleteUserWaypoint(int32_t k);
+// Writes "NULL" for slot k (0..249), then removes it from the indexes, frees it and rebuilds the
+// lists. A free slot or an out-of-range k does nothing (refused); when the file cannot be
+// written the waypoint stays.
+UserChange DeleteUserWaypoint(int32_t k);
 
-// Rewrites key "Point.<k>" of the file: "NULL" when free (the slot's ident is emptied in
-// memory too), otherwise the slot's fields.
-void WriteUserSlot(int32_t k, bool free);
+// Rewrites key "Point.<k>" of the file: "NULL" when free (the slot's ident is then emptied in
+// memory too), otherwise the slot's fields. false when the file could not be written (memory
+// untouched).
+bool WriteUserSlot(int32_t k, bool free);
 
 // The per-type lists: the number of occupied slots of a type (0 for a type outside 0..4),
 // the j-th of them in ident order as -1 - k (0 when j is out of range), the same as a record

@@ -67,7 +67,7 @@ void Redraw() {
       PutText(6, 14, kAttrBlinkInverse, "MSG");
     }
   } else if (g_status.prompt_a || g_status.prompt_b) {
-    PutText(6, 14, kAttrBlinkInverse, "ENT");
+    PutText(6, 14, kAttrBlink, "ENT");  // the same plain blinking prompt as every other screen's
   } else if (!combined_map) {
     PutText(6, 14, 0, "   ");
   }

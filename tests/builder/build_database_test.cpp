@@ -9,6 +9,9 @@
 #include "build_folder.h"
 #include "builder/scenery_scan.h"
 #include "display/screen_buffer.h"
+#include "navdb/database.h"
+#include "navdb/database_loader.h"
+#include "navdb/find.h"
 
 namespace {
 
@@ -110,19 +113,31 @@ area n=4 title=Disc remote=[FS_DISC4]\Scenery\DISC4NAV.CAB
 }
 
 TEST_F(BuildDatabaseTest, CabinetEntryNeverReplacesAFileOfTheSimulatorFolder) {
+  // The pilot's own files carry the names of the cabinet's entries (and of the first spare
+  // name): each entry is extracted under a name nobody has, read, and only that is deleted.
   sim.Describe(R"(
 bgl parts/APX12345.BGL
 airport ident=UUDD lat=55.4 lon=37.9
+bgl parts/NVX.BGL
+ndb ident=MO lat=55.25 lon=37.125 freq=368000
 cab CD/DISC.CAB mode=stored
 entry name=Scenery\APX12345.BGL source=parts/APX12345.BGL
+entry name=Scenery\NVX.BGL source=parts/NVX.BGL
 scenerycfg scenery.cfg
 area n=1 remote=[FS_DISC4]\DISC.CAB
 )");
   sim.Write("qx_orlex.cnf", "[ORLEX]\r\nCDPATH=" + sim.host() + "/CD\r\n");
   sim.Write("apx12345.bgl", "the pilot's own file");
+  sim.Write("nvx.bgl", "another of the pilot's files");
+  sim.Write("nvx.bgl.1", "and one more");
+  const std::vector<std::string> before = sim.RootFiles();
   ASSERT_TRUE(sim.Build());
   EXPECT_EQ(sim.Read("apx12345.bgl"), "the pilot's own file");
-  EXPECT_EQ(sim.Database("QXD_APT.DAT"), "00000000\r\n");
+  EXPECT_EQ(sim.Read("nvx.bgl"), "another of the pilot's files");
+  EXPECT_EQ(sim.Read("nvx.bgl.1"), "and one more");
+  EXPECT_EQ(sim.RootFiles(), before);
+  EXPECT_EQ(Count(sim.Database("QXD_APT.DAT"), "ICAO_ID=[UUDD]"), 1u);
+  EXPECT_EQ(Count(sim.Database("QXD_NDB.DAT"), "ICAO_ID=[MO]"), 1u);
 }
 
 // A disc area without CDPATH, or with a cabinet that is missing or damaged, adds nothing but is
@@ -150,6 +165,74 @@ area n=2 remote=[FS_DISC4]\BROKEN.CAB
   ASSERT_TRUE(sim.Build());
   EXPECT_EQ(sim.RootFiles(), before);
   EXPECT_EQ(Count(sim.Database("QXD_APT.DAT"), "ICAO_ID="), 0u);
+}
+
+// A cabinet that cannot be read whole keeps what was read, and the build names the first disc
+// area it could not read; a disc area without CDPATH has no disc set up and is not named.
+TEST_F(BuildDatabaseTest, DiscAreaNotReadWholeIsNamedAndWhatWasReadIsKept) {
+  sim.Describe(R"(
+bgl parts/APX12345.BGL
+airport ident=UUDD lat=55.4 lon=37.9
+bgl parts/NVX.BGL
+ndb ident=MO lat=55.25 lon=37.125 freq=368000 name=")" + std::string(40000, 'N') + R"("
+cab CD/GOOD.CAB mode=stored
+entry name=Scenery\APX12345.BGL source=parts/APX12345.BGL
+entry name=Scenery\NVX.BGL source=parts/NVX.BGL
+scenerycfg scenery.cfg
+area n=3 title=Local local=Nowhere
+area n=5 remote=[FS_DISC4]\BROKEN.CAB
+area n=6 remote=[FS_DISC4]\MISSING.CAB
+area n=7 remote=[FS_DISC4]\GOOD.CAB
+)");
+  const std::string good = sim.Read("CD/GOOD.CAB");
+  // The second entry spans more than one data block: cutting the end damages it alone.
+  sim.Write("CD/BROKEN.CAB", good.substr(0, good.size() - 40));
+
+  BuildReport report;
+  report.unread_area = 99;
+  sim.RunAsWorker([&] { EXPECT_TRUE(BuildDatabase(sim.root().c_str(), &report)); });
+  EXPECT_EQ(report.unread_area, kNoUnreadArea);  // no CDPATH: no disc set up
+
+  sim.Write("qx_orlex.cnf", "[ORLEX]\r\nCDPATH=" + sim.host() + "/CD\r\n");
+  const std::vector<std::string> before = sim.RootFiles();
+  struct Case {
+    const char* broken;  // what CD/BROKEN.CAB holds
+    int32_t unread;
+    size_t airports;     // UUDD from BROKEN.CAB (if read) and from GOOD.CAB
+  } cases[] = {
+      {"cut", 5, 2},    // read up to the damage, then named
+      {"whole", 6, 2},  // then the missing cabinet is the first one not read
+  };
+  for (const Case& c : cases) {
+    if (std::string(c.broken) == "whole") sim.Write("CD/BROKEN.CAB", good);
+    sim.RunAsWorker([&] { EXPECT_TRUE(BuildDatabase(sim.root().c_str(), &report)); });
+    EXPECT_EQ(report.unread_area, c.unread) << c.broken;
+    EXPECT_EQ(Count(sim.Database("QXD_APT.DAT"), "ICAO_ID=[UUDD]"), c.airports) << c.broken;
+    EXPECT_EQ(sim.RootFiles(), before) << c.broken;  // nothing half-extracted left behind
+  }
+  EXPECT_EQ(Count(sim.Database("QXD_NDB.DAT"), "ICAO_ID=[MO]"), 2u);
+}
+
+// Every record the build counts can be loaded: long names are cut to what the loader's line
+// leaves, so the trailer's count and the records found agree.
+TEST_F(BuildDatabaseTest, EveryCountedNavaidLoadsAndIsFound) {
+  const std::string name(259, 'N');
+  sim.Describe("bgl Area/Scenery/NAV.BGL\n"
+                "vor ident=LNG lat=55.5 lon=37.5 freq=113500000 region=UU airport=UUEE name=" +
+                name + " name=" + name + "\n"
+                "ndb ident=LN lat=55.25 lon=37.125 freq=368000 region=UU airport=UUEE name=" +
+                name + "\n"
+                "scenerycfg scenery.cfg\narea n=1 local=Area\n");
+  ASSERT_TRUE(sim.Build());
+  const std::string vor = sim.Database("QXD_VOR.DAT"), ndb = sim.Database("QXD_NDB.DAT");
+  EXPECT_EQ(Trailer(vor), "00000001\r\n");
+  EXPECT_EQ(Trailer(ndb), "00000001\r\n");
+  EXPECT_EQ(LoadRecordsFromBytes(kVor, vor.data(), vor.size()), 1);
+  EXPECT_EQ(LoadRecordsFromBytes(kNdb, ndb.data(), ndb.size()), 1);
+  int32_t count = 0;
+  EXPECT_NE(FindByIdent(kVor, "LNG", &count), nullptr);
+  EXPECT_NE(FindByIdent(kNdb, "LN", &count), nullptr);
+  UnloadDatabase();
 }
 
 TEST_F(BuildDatabaseTest, MissingLibraryListGivesFiveEmptyFiles) {

@@ -112,6 +112,27 @@ TEST_F(SetPagesTest, Set0CursorOnlyOnTheGroundAndStopped) {
   EXPECT_EQ(Row(3), "   O N   G R O U N D   ");
 }
 
+TEST_F(SetPagesTest, GroundSpeedRoundsAsOnEveryOtherPage) {
+  // Whole knots are km/h divided by 1.852 held in single precision (1.8519999980926514), then
+  // rounded half up: a speed of exactly n.5 kt shows n + 1, as the guidance and NAV pages show it.
+  struct Case {
+    double kt;
+    const char* shown;
+  } cases[] = {{2.5, "  3 KT"}, {13.5, " 14 KT"}, {14.5, " 15 KT"}, {120.5, "121 KT"},
+               {13.4, " 13 KT"}, {0.4999999999, "  1 KT"}};
+  for (const Case& c : cases) {
+    Place(55.9, 37.4, c.kt, 1);
+    Send(kEventTick);
+    EXPECT_EQ(Row(4).substr(0, 6), c.shown) << c.kt;
+  }
+  // SET 0 takes "stopped" from the same whole knots: what SET 1 shows as 1 kt is rolling.
+  Send(kKeyLeftInnerBack);
+  Send(kKeyLeftCursor);
+  Send(kEventTick);
+  EXPECT_FALSE(EntPromptOn());
+  EXPECT_EQ(Row(3), "   O N   G R O U N D   ");
+}
+
 TEST_F(SetPagesTest, Set0EntRebuildsAndAcknowledges) {
   sim.Describe(R"(
 bgl A/Scenery/N.BGL
@@ -139,6 +160,28 @@ area n=2 local=A
   Send(kEventTick);
   EXPECT_EQ(Row(3), "   O N   G R O U N D   ");
   EXPECT_TRUE(ControlsCaptured());  // still on SET 0
+}
+
+TEST_F(SetPagesTest, Set0RebuildNamesADiscAreaItCouldNotRead) {
+  sim.Describe(R"(
+bgl A/Scenery/N.BGL
+ndb ident=MO lat=55.25 lon=37.125 freq=368000
+scenerycfg scenery.cfg
+area n=1 local=A
+area n=2 remote=[FS_DISC4]\MISSING.CAB
+)");
+  sim.Write("qx_orlex.cnf", "[ORLEX]\r\nCDPATH=" + sim.host() + "/CD\r\n");
+  Send(kKeyLeftInnerBack);
+  Send(kKeyLeftCursor);
+  sim.RunAsWorker([] { SetPageHandler(kKeyEnt); });
+  EXPECT_EQ(Row(2), " DISC AREA 002 NOT READ");
+  EXPECT_EQ(Row(4), "       COMPLITED       ");  // what was read is published all the same
+  EXPECT_NE(sim.Database("QXD_NDB.DAT").find("ICAO_ID=[MO]"), std::string::npos);
+  Send(kEventTick);
+  EXPECT_EQ(Row(2), " DISC AREA 002 NOT READ");  // until acknowledged
+  Send(kKeyEnt);
+  Send(kEventTick);
+  EXPECT_EQ(Row(2), std::string(23, ' '));
 }
 
 TEST_F(SetPagesTest, Set3MinimumLengthLimitsAndSurface) {

@@ -9,7 +9,7 @@ Writes
   orvant_screen.bmp         199 x  93  the character screen element, black (24-bit)
   orvant_pull_scan_in.bmp   100 x  60  the face under the PULL SCAN icon, knob pushed in (24-bit)
   orvant_pull_scan_out.bmp  100 x  60  the same with the knob pulled out (24-bit)
-  navbridge_test.bmp        120 x 120  the bridge's test display, six row labels (8-bit)
+  navbridge_test.bmp        120 x 120  the bridge's test display, six Cyrillic row labels (8-bit)
   navbridge_io.bmp           20 x  20  the bridge's marker (4-bit)
   padio_sys.bmp              15 x  15  the joystick service square, black (24-bit)
   padio_dig_test.bmp        360 x  60  the joystick diagnostic strip (24-bit)
@@ -57,6 +57,21 @@ FONT = {
     '\u2192': [".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."],
     ' ': ["....."] * 7,
 }
+# Cyrillic capitals for the bridge's row labels: those drawn like a Latin capital share its
+# glyph, the others have their own.
+FONT.update({
+    '\u0410': FONT['A'], '\u0412': FONT['B'], '\u0415': FONT['E'], '\u041d': FONT['H'],
+    '\u041e': FONT['O'], '\u0422': FONT['T'],
+    '\u0411': ["#####", "#....", "#....", "####.", "#...#", "#...#", "####."],  # Б
+    '\u0413': ["#####", "#....", "#....", "#....", "#....", "#....", "#...."],  # Г
+    '\u0414': [".###.", ".#.#.", ".#.#.", ".#.#.", ".#.#.", "#####", "#...#"],  # Д
+    '\u0418': ["#...#", "#...#", "#..##", "#.#.#", "##..#", "#...#", "#...#"],  # И
+    '\u041b': [".####", ".#..#", ".#..#", ".#..#", ".#..#", ".#..#", "#...#"],  # Л
+    '\u041f': ["#####", "#...#", "#...#", "#...#", "#...#", "#...#", "#...#"],  # П
+    '\u0423': ["#...#", "#...#", "#...#", ".####", "....#", "#...#", ".###."],  # У
+    '\u0424': ["..#..", ".###.", "#.#.#", "#.#.#", "#.#.#", ".###.", "..#.."],  # Ф
+    '\u042c': ["#....", "#....", "#....", "####.", "#...#", "#...#", "####."],  # Ь
+})
 ARROW = '\u2192'  # the Direct-To legend's arrow
 
 
@@ -412,8 +427,15 @@ def navbridge_test():
     ink = (40, 40, 40)
     pic = Picture(120, 120, background)
     pic.frame(0, 0, 120, 120, ink)
-    # Six row labels at the rows of the text fields (y 4, 24, ..., 104): placeholders.
-    labels = ["RDY", "XTK", "XTR", "TAE", "BRG", "DIS"]
+    # Six row labels in Cyrillic at the rows of the text fields (y 4, 24, ..., 104), named as
+    # the bridge's panel variables: readiness, cross-track, cross-track rate, track angle error,
+    # angle and distance to the active waypoint.
+    labels = ["\u0413\u041e\u0422\u041e\u0412\u041d",                  # ГОТОВН
+              "\u041b\u0411\u0423",                                      # ЛБУ
+              "\u041b\u0411\u0423 \u0414\u0418\u0424",                   # ЛБУ ДИФ
+              "\u041f\u0423 \u0414\u0415\u041b\u042c\u0422\u0410",        # ПУ ДЕЛЬТА
+              "\u0423\u0413\u041e\u041b",                                # УГОЛ
+              "\u0414\u0410\u041b\u042c\u041d"]                          # ДАЛЬН
     for i, label in enumerate(labels):
         pic.text(4, 4 + 20 * i + 4, label, ink)
         pic.rect(60, 4 + 20 * i, 57, 16, (168, 168, 168))

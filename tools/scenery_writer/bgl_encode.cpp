@@ -30,8 +30,9 @@ struct Bytes {
   void append(const Bytes& o) { b.insert(b.end(), o.b.begin(), o.b.end()); }
 };
 
+// Millimetres, signed: below sea level in the two's complement of the 32-bit field.
 uint32_t EncodeAltitude(double metres) {
-  return metres <= 0 ? 0 : static_cast<uint32_t>(std::llround(metres * 1000.0));
+  return static_cast<uint32_t>(static_cast<int32_t>(std::llround(metres * 1000.0)));
 }
 // 0..360 with west positive, as the files keep it.
 double EncodeVariation(double east) { return east <= 0 ? -east : 360.0 - east; }

@@ -26,6 +26,23 @@ airport ident=UUDD lat=-33.5 lon=-70.75 alt=0 mv=-10.5 name=DOMODEDOVO city=MOSC
             "RNWS=[0] COMS=[0]\n");
 }
 
+TEST(SceneryReader, AltitudesBelowSeaLevelAreNegative) {
+  // Schiphol's field elevation is -11 ft (-3.3528 m, stored as -3353 mm); the altitude field
+  // is millimetres in a signed 32-bit word: -3353 mm is 0xFFFFF2E7, not 4 294 963.943 m.
+  ReadBack r = ReadCurrent(SceneryBytes(R"(
+bgl T.BGL
+airport ident=EHAM lat=52.308613 lon=4.763889 alt=-3.3528 name=SCHIPHOL city=AMSTERDAM country=NETHERLANDS
+airport ident=EHKD lat=52.923400 lon=4.780620 alt=0.9 name="DE KOOY" city="DEN HELDER" country=NETHERLANDS
+vor ident=SPY type=1 lat=52.54 lon=4.85 alt=-2 freq=113300000 region=EH
+)"));
+  const std::vector<std::string> apt = Lines(r.apt());
+  ASSERT_EQ(apt.size(), 4u);
+  EXPECT_NE(apt[0].find("ICAO_ID=[EHAM]"), std::string::npos);
+  EXPECT_NE(apt[0].find("Alt=[-3.353000]"), std::string::npos) << apt[0];
+  EXPECT_NE(apt[2].find("Alt=[0.900000]"), std::string::npos) << apt[2];
+  EXPECT_NE(r.vor().find("Alt=[-2.000000]"), std::string::npos) << r.vor();
+}
+
 TEST(SceneryReader, HardSurfaceCodesOnly) {
   ReadBack r = ReadCurrent(SceneryBytes(R"(
 bgl T.BGL
@@ -112,7 +129,36 @@ TEST(SceneryReader, NamesThatWouldBreakTheLineAreCleanedAndBounded) {
   ReadBack r = ReadCurrent(SceneryBytes("bgl T.BGL\nndb ident=AB lat=1 lon=1 name=\"X]Y}Z\"\n"
                                         "vor ident=ABC lat=1 lon=1 name=" + long_name + "\n"));
   EXPECT_NE(r.ndb().find("NAME=[X Y Z]\n"), std::string::npos);
-  EXPECT_NE(r.vor().find("NAME=[" + std::string(259, 'N') + "] DME"), std::string::npos);
+  // A long name is cut to what the line leaves: the loader reads lines of up to 258 characters.
+  const std::vector<std::string> vor = Lines(r.vor());
+  ASSERT_EQ(vor.size(), 1u);
+  EXPECT_EQ(vor[0].size(), 258u) << vor[0];
+  EXPECT_NE(vor[0].find("NAME=[NNNN"), std::string::npos);
+  EXPECT_EQ(vor[0].substr(vor[0].size() - 21), "N] DME=[NO] MV=[0.00]");
+}
+
+TEST(SceneryReader, EveryNavaidLineFitsTheLoadersLine) {
+  // Names of up to 259 characters each, one or two of them, on VOR and NDB records: every line
+  // (without its CR LF) stays within 258 characters, and what fits of the names is kept.
+  const std::string n200(200, 'A'), n259(259, 'B'), n40(40, 'C');
+  ReadBack r = ReadCurrent(SceneryBytes(
+      "bgl T.BGL\n"
+      "vor ident=VA lat=1 lon=1 freq=113500000 region=UU airport=UUEE name=" + n259 + "\n"
+      "vor ident=VB lat=1 lon=1 freq=113500000 region=UU name=" + n40 + " name=" + n259 + "\n"
+      "vor ident=VC lat=-1.5 lon=-170.25 alt=-2 mv=-120.5 freq=113500000 name=" + n200 + "\n"
+      "ndb ident=NA lat=1 lon=1 freq=368000 region=UU airport=UUEE name=" + n259 + "\n"
+      "ndb ident=NB lat=1 lon=1 freq=368000 name=" + n40 + "\n"));
+  EXPECT_EQ(r.counts[kVorFile], 3u);
+  EXPECT_EQ(r.counts[kNdbFile], 2u);
+  for (const std::string* file : {&r.vor(), &r.ndb()}) {
+    for (std::string line : Lines(*file)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      EXPECT_LE(line.size(), 258u) << line;
+      EXPECT_EQ(line.back(), ']') << line;
+    }
+  }
+  EXPECT_NE(r.vor().find("NAME=[" + n40 + "] NAME=[BBB"), std::string::npos);  // the first whole
+  EXPECT_NE(r.ndb().find("NAME=[" + n40 + "]\n"), std::string::npos);  // short enough: whole
 }
 
 }  // namespace

@@ -148,6 +148,37 @@ TEST_F(Brightness, StoredTextColourWithoutBackground) {
   EXPECT_EQ(BackBuffer().cells[0].background_colour, 0x0B0B0Bu);
 }
 
+TEST_F(Brightness, StepsFromHandEditedColoursStayInsideAByte) {
+  // Stored colours (red in the low byte) and one step: the level moves by 10 from wherever it
+  // stands, capped at 255 going up and at 128 going down; the other components move by 1 (text)
+  // and 2 (background) and stop at 0 and 255 instead of wrapping to the other end.
+  struct Case {
+    const char* what;
+    uint32_t tc, tb;
+    int direction;
+    uint32_t want_tc, want_tb;
+  } cases[] = {
+      {"level 100, brighter: 110", 0x006400, 0x0B0B0B, 0, 0x016E01, 0x0D0D0D},
+      {"level 120, dimmer: stays", 0x007800, 0x0B0B0B, 1, 0x007800, 0x0B0B0B},
+      {"level 130, dimmer: 128", 0x018202, 0x0B0B0B, 1, 0x018002, 0x0B0B0B},
+      {"background 254, brighter: 255", 0x008000, 0xFEFEFE, 0, 0x018A01, 0xFFFFFF},
+      {"text red and blue 255, brighter", 0xFFC8FF, 0x0B0B0B, 0, 0xFFD2FF, 0x0D0D0D},
+      {"background 1, dimmer: 0", 0x02C802, 0x010203, 1, 0x01BE01, 0x000001},
+      {"text red and blue 0, dimmer", 0x00C800, 0x0B0B0B, 1, 0x00BE00, 0x090909},
+      {"level 250, brighter: 255 only", 0x05FA05, 0xFEFEFE, 0, 0x05FF05, 0xFEFEFE},
+  };
+  for (const Case& c : cases) {
+    WriteSettings("[ORVANT]\r\nTC=" + std::to_string(c.tc) + "\r\nTB=" + std::to_string(c.tb) +
+                  "\r\n");
+    LoadDisplayColours();
+    BrightnessStep(c.direction);
+    EXPECT_EQ(BackBuffer().cells[0].text_colour, c.want_tc) << c.what;
+    EXPECT_EQ(BackBuffer().cells[0].background_colour, c.want_tb) << c.what;
+    EXPECT_TRUE(Holds(Settings(), "TC=" + std::to_string(c.want_tc) + "\r\n")) << c.what;
+    EXPECT_TRUE(Holds(Settings(), "TB=" + std::to_string(c.want_tb) + "\r\n")) << c.what;
+  }
+}
+
 TEST(PackColour, LowBytesRedFirst) {
   EXPECT_EQ(PackColour(12, 248, 12), 849932u);
   EXPECT_EQ(PackColour(35, 35, 35), 2302755u);

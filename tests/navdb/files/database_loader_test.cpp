@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "navdb/database.h"
 #include "navdb/find.h"
@@ -52,8 +53,7 @@ TEST_F(Loader, BadFilesNeverGiveMoreThanTheirReadableRecords) {
   const Row rows[] = {
       {"count smaller than the records", two + Trailer(1), 1},
       {"count larger than the records", two + Trailer(0x7FFFFFF), 2},
-      // Without a trailer the last bytes of the last record are taken for the count ("E" of
-      // "TYPE=[WPT]" gives 14): the lines present still bound what is read.
+      // Without a trailer every line is a record line.
       {"no trailer", two, 2},
       {"a record line cut short",
        WptLine("AAA", 1, 1) + WptLine("BBB", 2, 2).substr(0, 60) + "\r\n" + Trailer(2), 1},
@@ -69,6 +69,61 @@ TEST_F(Loader, BadFilesNeverGiveMoreThanTheirReadableRecords) {
     EXPECT_EQ(LoadRecordsFromBytes(kSupplemental, r.file.data(), r.file.size()), r.kept)
         << r.name;
     EXPECT_EQ(g_nav_db.sup_count, r.kept) << r.name;
+  }
+}
+
+TEST_F(Loader, HandEditedFilesLoseOnlyTheDamagedRecords) {
+  const std::string a = WptLine("AAA", 1, 1), b = WptLine("BBB", 2, 2), c = WptLine("CCC", 3, 3);
+  struct Row {
+    const char* name;
+    std::string file;
+    int kept;
+  };
+  const Row rows[] = {
+      {"line breaks after the trailer", a + b + c + Trailer(3) + "\r\n\r\n", 3},
+      {"blanks and a lone LF after the trailer", a + b + c + Trailer(3) + "   \n", 3},
+      {"a junk line between records", a + "; edited by hand\r\n" + b + c + Trailer(3), 3},
+      {"an empty line between records", a + "\r\n" + b + c + Trailer(3), 3},
+      {"a junk line and a count one too large", a + "junk\r\n" + b + Trailer(3), 2},
+      {"count smaller still bounds", a + "junk\r\n" + b + c + Trailer(2), 2},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(LoadRecordsFromBytes(kIntersection, r.file.data(), r.file.size()), r.kept)
+        << r.name;
+  }
+}
+
+TEST_F(Loader, AirportPairsFallBackIntoStepAfterADamagedLine) {
+  auto first = [](const char* ident, int lat) {
+    return "Lon=[10.000000] Lat=[" + std::to_string(lat) + ".000000] Alt=[-3.353000] ICAO_ID=[" +
+           ident + "] NAME=[N] CITY=[C] COUNTRY=[K] MV=[0.00]\r\n";
+  };
+  const std::string second = "COM1=[TYPE={1} FREQ={118100000}] RNWS=[0] COMS=[1]\r\n";
+  const std::string a = first("AAAA", 1) + second, b = first("BBBB", 2) + second,
+                    c = first("CCCC", 3) + second;
+  struct Row {
+    const char* name;
+    std::string file;
+    std::vector<std::string> idents;
+  };
+  const Row rows[] = {
+      {"as written", a + b + c + Trailer(3), {"AAAA", "BBBB", "CCCC"}},
+      {"a junk line between airports", a + "junk\r\n" + b + c + Trailer(3),
+       {"AAAA", "BBBB", "CCCC"}},
+      {"an empty line inside the file", a + b + "\r\n" + c + Trailer(3), {"AAAA", "BBBB", "CCCC"}},
+      {"a second line lost", a + first("BBBB", 2) + c + Trailer(3), {"AAAA", "CCCC"}},
+      {"a first line lost", a + second + c + Trailer(3), {"AAAA", "CCCC"}},
+      {"line breaks after the trailer", a + b + c + Trailer(3) + "\r\n\r\n",
+       {"AAAA", "BBBB", "CCCC"}},
+  };
+  for (const Row& r : rows) {
+    const int32_t kept = LoadRecordsFromBytes(kAirport, r.file.data(), r.file.size());
+    ASSERT_EQ(kept, static_cast<int32_t>(r.idents.size())) << r.name;
+    for (int32_t i = 0; i < kept; ++i) {
+      EXPECT_EQ(g_nav_db.airports[i].ident, r.idents[i]) << r.name;
+      EXPECT_EQ(g_nav_db.airports[i].com_count, 1) << r.name;
+      EXPECT_DOUBLE_EQ(g_nav_db.airports[i].elevation, -3.353) << r.name;
+    }
   }
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "navdb/database_files.h"
 #include "platform/platform.h"
+#include "platform/virtual_clock.h"
 #include "sim_folder.h"
 
 namespace {
@@ -17,6 +20,52 @@ TEST(Settings, ModulePathIsTheSimulatorFolder) {
   char tiny[4];
   EXPECT_EQ(ModulePath(tiny, sizeof tiny), 0u);  // does not fit: no folder rather than a cut one
   EXPECT_STREQ(tiny, "");
+}
+
+// A simulator folder whose program path is too long for the path buffer: the path would be cut
+// and its folder part would be a parent of the simulator's folder. Nothing is then written
+// there (nor in the current folder), and the database check fails plainly.
+TEST(Settings, AProgramPathTooLongForTheBufferGivesNoFolder) {
+  SimFolder sim;
+  const std::string parent(150, 'a');  // exists: where a cut path would put the files
+  sim.Write(parent + "/keep", "");
+  struct Case {
+    size_t length;  // of the whole program path
+    bool folder;    // ModulePath gives its folder
+  } cases[] = {{plat::kMaxPath - 1, true}, {plat::kMaxPath, false}, {plat::kMaxPath + 40, false}};
+  for (const Case& c : cases) {
+    std::string program = sim.root() + parent + "\\";
+    const std::string exe = "\\FS9.EXE";
+    ASSERT_LT(program.size() + exe.size(), c.length);
+    program += std::string(c.length - program.size() - exe.size(), 'b') + exe;
+    ASSERT_EQ(program.size(), c.length);
+    plat::DateTime now = SimFolder::DefaultNow();
+    plat::VirtualClock* clock = plat::CreateVirtualClock(now, now);
+    plat::AttachHost(plat::VirtualClockHooks(clock, program.c_str()));
+
+    char root[plat::kMaxPath] = "junk";
+    const size_t n = ModulePath(root, sizeof root);
+    if (c.folder) {
+      EXPECT_EQ(std::string(root), program.substr(0, program.size() - 7)) << c.length;
+      EXPECT_EQ(n, program.size() - 7);
+    } else {
+      EXPECT_EQ(n, 0u) << c.length;
+      EXPECT_STREQ(root, "") << c.length;
+      WriteSetting("ORVANT", "TC", 100865);
+      int32_t value = 7;
+      EXPECT_EQ(ReadSetting("ORVANT", "TC", &value), 0);
+      EXPECT_EQ(CheckDatabaseFiles(root), kDatabaseCriticalError);
+      EXPECT_FALSE(SetDatabasePaths(root));
+      char file[plat::kMaxPath];
+      EXPECT_FALSE(DataFilePath("users.dat", file, sizeof file));
+      EXPECT_FALSE(sim.Exists(parent + "/qx_orlex.cnf")) << c.length;
+      EXPECT_FALSE(sim.Exists(parent + "/QXD_ORVANT")) << c.length;
+      EXPECT_FALSE(std::filesystem::exists("qx_orlex.cnf")) << c.length;  // the current folder
+      EXPECT_FALSE(std::filesystem::exists("QXD_ORVANT")) << c.length;
+    }
+    plat::AttachHost(nullptr);
+    plat::DestroyVirtualClock(clock);
+  }
 }
 
 TEST(Settings, AbsentUntilWrittenAndZeroIsAValue) {

@@ -32,11 +32,17 @@ TEST(TextLines, RecordCountTrailer) {
   const Row rows[] = {
       {"line\r\n00001A2F\r\n", 0x1A2F},
       {"00000003\r\n", 3},
-      {"line\n00000003\n", 3},       // LF only: all eight digits are read
+      {"line\n00000003\n", 3},
       {"x\r\n0FFFFFFF\r\n", 0xFFFFFFF},
-      {"x\r\n10000005\r\n", 5},      // counts of 2^28 and more lose their first digit
-      {"0003\r\n", 0},               // shorter than nine bytes
-      {"no trailer at all\r\n", 0},  // no digits where the trailer should be
+      {"x\r\n10000005\r\n", 0x10000005},  // the whole trailer line
+      {"0003\r\n", 3},
+      {"no trailer at all\r\n", 0},  // the last line is not a count
+      {"x\r\n00000007\r\n\r\n\r\n", 7},  // line breaks after the trailer (a hand edit)
+      {"x\r\n00000007  \r\n \t\n", 7},      // blanks after it
+      {"x\r\n00000007", 7},                   // no line break after it
+      {"x\r\n000000007\r\n", 0},            // nine digits: a record, not a trailer
+      {"x\r\nRNWS=[0] COMS=[0]\r\n", 0},
+      {"\r\n\r\n", 0},
       {"", 0},
   };
   for (const Row& r : rows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "navdb/database.h"
@@ -105,6 +106,56 @@ TEST_F(UserWaypoints, HandEditedValues) {
   EXPECT_EQ(g_nav_db.users[4].ident[0], '\0');
   EXPECT_EQ(UserTypeCount(4), 1);
   EXPECT_EQ(AddUserWaypoint(4, "NEXT", 0, 0), -2);  // slot 1 is free
+}
+
+TEST_F(UserWaypoints, ASlotWithAPositionOffTheGlobeIsNeverOverwritten) {
+  const std::string off = "Lat=[100] Lon=[2.5] ICAO_ID=[OFF] USRTYPE=[4]";
+  Load("[User Points]\r\nPoint.0=" + off + "\r\nPoint.2=NULL\r\n");
+  EXPECT_EQ(UserTotal(), 0);
+  EXPECT_EQ(AddUserWaypoint(4, "ONE", 1, 1), -2);  // slot 0 is held, slot 1 is free
+  EXPECT_EQ(AddUserWaypoint(4, "TWO", 1, 1), -3);
+  EXPECT_EQ(Slot(0), off);
+  // With every other slot taken the table is full; slot 0 still holds the pilot's text.
+  for (int k = 3; k < kUserSlots; ++k) {
+    ASSERT_EQ(AddUserWaypoint(4, ("U" + std::to_string(k)).c_str(), 1, 1), -1 - k);
+  }
+  UserChange change = kUserChangeDone;
+  EXPECT_EQ(AddUserWaypoint(4, "MORE", 1, 1, &change), 0);
+  EXPECT_EQ(change, kUserTableFull);
+  EXPECT_EQ(Slot(0), off);
+}
+
+TEST_F(UserWaypoints, AFileThatCannotBeWrittenLeavesMemoryAsTheFileIs) {
+  Load("[User Points]\r\nPoint.0=Lat=[1.000000] Lon=[2.000000] ICAO_ID=[KEEP] USRTYPE=[4]\r\n");
+  // users.dat replaced by a folder of that name: every write of it fails, even for root.
+  const std::string kept = sim_.Read("QXD_ORVANT/users.dat");
+  std::filesystem::remove(sim_.host() + "/QXD_ORVANT/users.dat");
+  std::filesystem::create_directory(sim_.host() + "/QXD_ORVANT/users.dat");
+
+  UserChange change = kUserChangeDone;
+  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3, &change), 0);
+  EXPECT_EQ(change, kUserFileNotWritten);
+  EXPECT_EQ(g_nav_db.users[1].ident[0], '\0');
+  EXPECT_EQ(UserTotal(), 1);
+  int32_t count = 0;
+  EXPECT_EQ(FindByIdent(kSupplemental, "NEW", &count), nullptr);
+
+  EXPECT_EQ(DeleteUserWaypoint(0), kUserFileNotWritten);
+  EXPECT_STREQ(g_nav_db.users[0].ident, "KEEP");
+  EXPECT_EQ(UserTotal(), 1);
+  EXPECT_NE(FindByIdent(kSupplemental, "KEEP", &count), nullptr);
+
+  // Writable again: the same changes go through, and a reload gives what memory held.
+  std::filesystem::remove(sim_.host() + "/QXD_ORVANT/users.dat");
+  sim_.Write("QXD_ORVANT/users.dat", kept);
+  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3, &change), -2);
+  EXPECT_EQ(change, kUserChangeDone);
+  EXPECT_EQ(DeleteUserWaypoint(0), kUserChangeDone);
+  EXPECT_EQ(DeleteUserWaypoint(0), kUserChangeRefused);
+  Load("");
+  EXPECT_EQ(g_nav_db.users[0].ident[0], '\0');
+  EXPECT_STREQ(g_nav_db.users[1].ident, "NEW");
+  EXPECT_EQ(UserTotal(), 1);
 }
 
 TEST_F(UserWaypoints, AFullTableRefusesAndChangesNothing) {

@@ -222,6 +222,29 @@ TEST_F(DispatcherTest, DirectSelectionTellsALeavingWaypointPage) {
   EXPECT_EQ(NavPageNumber(kWindowLeft), 2);
 }
 
+TEST_F(DispatcherTest, NavPageNumbersAreThePagesOneToFiveInEitherWindow) {
+  // The NAV pages are NAV 1 to NAV 5 in both windows: any other number, 0 included, leaves the
+  // window on the page it shows (a direct selection passes 0 to mean "as it is").
+  struct Case {
+    int32_t window, n, left, right;  // the numbers after SetNavPage(window, n), from 3 and 4
+  } cases[] = {
+      {0, 1, 1, 4},  {0, 5, 5, 4},  {0, 0, 3, 4},  {0, -1, 3, 4}, {0, 6, 3, 4},
+      {1, 1, 3, 1},  {1, 5, 3, 5},  {1, 0, 3, 4},  {1, -1, 3, 4}, {1, 6, 3, 4},
+      {2, 1, 3, 4},
+  };
+  for (const Case& c : cases) {
+    SetNavPage(0, 3);
+    SetNavPage(1, 4);
+    SetNavPage(c.window, c.n);
+    EXPECT_EQ(NavPageNumber(0), c.left) << c.window << " " << c.n;
+    EXPECT_EQ(NavPageNumber(1), c.right) << c.window << " " << c.n;
+  }
+  SelectRightGroup(kRightNav, 0);
+  EXPECT_TRUE(RightNavPageShown(4));
+  SelectLeftGroup(kLeftNav, 0);
+  EXPECT_TRUE(LeftNavPageShown(3));
+}
+
 TEST_F(DispatcherTest, BothWindowsOnNavFiveOrNavOneCombineTheScreen) {
   struct Case {
     int left_page, right_page;

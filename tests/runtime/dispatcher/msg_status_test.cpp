@@ -112,11 +112,14 @@ TEST_F(DispatcherTest, ATemporaryTextShowsForFiveSecondsThenTheModeComesBack) {
 TEST_F(DispatcherTest, EntPromptsBlinkUnlessMsgIsPending) {
   SetEntPromptA(true);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");
+  // Plain blinking, as the self-test and database screens write it; MSG is blinking inverse.
+  for (int c = 14; c < 17; ++c) EXPECT_EQ(Attr(6, c), kAttrBlink) << c;
   SetEntPromptB(true);
   SetEntPromptA(false);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");  // prompt B still on
   AddMessage("X");
   EXPECT_EQ(Row(6).substr(14, 3), "MSG");
+  EXPECT_EQ(Attr(6, 14), kAttrBlinkInverse);
   SetMsgPending(false);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");
   SetEntPromptB(false);

@@ -24,18 +24,25 @@ class SimClockTest : public SimLinkTest {
   }
 };
 
-TEST_F(SimClockTest, DayOfYearWalksTheMonthsOfACommonYear) {
+TEST_F(SimClockTest, DayOfYearWalksTheMonthsOfItsYear) {
+  // February has 29 days in a leap year (every fourth year, not a century unless a fourth one).
   struct Case {
-    double day_of_year;
+    double year, day_of_year;
     int month, day;
-  } cases[] = {{1, 0, 1},    {31, 0, 31},   {32, 1, 1},  {59, 1, 28}, {60, 2, 1},
-               {365, 11, 31}, {366, 0, 1}, {400, 0, 35}, {0, 0, 0},  {32.9, 1, 1}};
+  } cases[] = {
+      {2003, 1, 0, 1},    {2003, 31, 0, 31},   {2003, 32, 1, 1},    {2003, 59, 1, 28},
+      {2003, 60, 2, 1},   {2003, 61, 2, 2},    {2003, 365, 11, 31}, {2003, 366, 0, 1},
+      {2003, 400, 0, 35}, {2003, 0, 0, 0},     {2003, 32.9, 1, 1},
+      {2004, 59, 1, 28},  {2004, 60, 1, 29},   {2004, 61, 2, 1},    {2004, 211, 6, 29},
+      {2004, 366, 11, 31}, {2004, 367, 0, 1},
+      {2000, 60, 1, 29},  {2000, 366, 11, 31}, {1900, 60, 2, 1},    {2100, 60, 2, 1},
+  };
   for (const Case& c : cases) {
-    Clock(2004, c.day_of_year, 12, 0, 0);
+    Clock(c.year, c.day_of_year, 12, 0, 0);
     SimClock s{};
     ReadSimClock(&s);
-    EXPECT_EQ(s.month, c.month) << c.day_of_year;
-    EXPECT_EQ(s.day, c.day) << c.day_of_year;
+    EXPECT_EQ(s.month, c.month) << c.year << " day " << c.day_of_year;
+    EXPECT_EQ(s.day, c.day) << c.year << " day " << c.day_of_year;
   }
 }
 
@@ -44,8 +51,8 @@ TEST_F(SimClockTest, TimeFieldsAreTruncated) {
   SimClock s{};
   ReadSimClock(&s);
   EXPECT_EQ(s.year, 2004);
-  EXPECT_EQ(s.month, 6);  // day 212 of a common year: 31 July
-  EXPECT_EQ(s.day, 31);
+  EXPECT_EQ(s.month, 6);  // day 212 of 2004, a leap year: 30 July
+  EXPECT_EQ(s.day, 30);
   EXPECT_EQ(s.hour, 23);
   EXPECT_EQ(s.minute, 59);
   EXPECT_EQ(s.second, 59);
