@@ -33,6 +33,26 @@ TEST(NumberText, WritesAsTheEraLibrary) {
   EXPECT_STREQ(FormatGcvt(-1e308, 17, out), "-1.e+308");
 }
 
+TEST(NumberText, SameDigitsAsTheCLibrary) {
+  // The C library's "%.*g" rounds to the same significant digits (it differs only in layout:
+  // no point after whole numbers, exponents from 1e-5 down, two exponent digits), so both texts
+  // must read back as the same number. Values over the file's whole range, every digit count.
+  char ours[kNumberTextRoom], theirs[64];
+  uint32_t seed = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double mantissa = (seed >> 8) / double(1u << 24) * 2 - 1;  // -1 .. 1
+    const int exponent = static_cast<int>((seed >> 4) % 12) - 5;       // 1e-5 .. 1e6
+    const double v = mantissa * std::pow(10.0, exponent);
+    for (int digits = 1; digits <= 4; ++digits) {
+      FormatGcvt(v, digits, ours);
+      std::snprintf(theirs, sizeof theirs, "%.*g", digits, v);
+      ASSERT_EQ(std::atof(ours), std::atof(theirs)) << v << " with " << digits << ": " << ours
+                                                    << " / " << theirs;
+    }
+  }
+}
+
 class ConfigFile : public ::testing::Test {
  protected:
   void SetUp() override {
