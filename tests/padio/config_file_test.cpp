@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "../common/temp_folder.h"
 #include "config_file.h"
 #include "number_text.h"
 #include "platform/platform.h"
@@ -56,12 +58,13 @@ TEST(NumberText, SameDigitsAsTheCLibrary) {
 class ConfigFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char dir[] = "/tmp/padio_cfg_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    dir_ = dir;
+    dir_ = MakeTempFolder("padio_cfg_");
     path_ = dir_ + "/PadIO_TEST.cfg";
   }
-  void TearDown() override { std::system(("rm -rf " + dir_).c_str()); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
   std::string Text() const {
     std::ifstream f(path_);
     std::stringstream s;

@@ -1,5 +1,6 @@
 # Runs one simhost script over the joystick module and compares its standard output:
-#   cmake -DHOST=simhost -DMODULE=padio.gau -DSCRIPT=x.host -DGOLDEN=x.out -P run_padio_script.cmake
+#   cmake -DHOST=simhost [-DEMULATOR=wine] -DMODULE=padio.gau -DSCRIPT=x.host -DGOLDEN=x.out
+#         -P run_padio_script.cmake
 # In the script, @PADIO@ stands for the module and @ROOT@ for a simulator folder emptied before
 # the run (the module writes its configuration files under it).
 cmake_minimum_required(VERSION 3.25)
@@ -12,7 +13,11 @@ string(REPLACE "@ROOT@" "${root}" text "${text}")
 string(REPLACE "@PADIO@" "${MODULE}" text "${text}")
 set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.run.host)
 file(WRITE ${script} "${text}")
-execute_process(COMMAND ${HOST} ${script} RESULT_VARIABLE status OUTPUT_VARIABLE out
+set(command ${HOST} ${script})
+if(EMULATOR)
+  set(command ${EMULATOR} ${HOST} ${script})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "exit status ${status}\n${out}\n${err}")
