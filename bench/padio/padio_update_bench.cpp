@@ -2,7 +2,9 @@
 // channels and 31 key functions bound, axes moving and buttons toggling every update.
 #include <benchmark/benchmark.h>
 
+#include "pad_runtime.h"
 #include "pad_update.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -50,5 +52,42 @@ void BM_UpdateTwoDevices(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UpdateTwoDevices);
+
+// The whole "JoySYS" update: polling two SDL2 virtual joysticks (posix), reading them into the
+// mapping's inputs, the mapping itself. Skipped where no virtual joystick can be attached.
+void BM_SysUpdateWithPolling(benchmark::State& state) {
+  const int a = plat::AttachVirtualJoystick("Stick", 8, 32, 1, false);
+  const int b = plat::AttachVirtualJoystick("Quadrant", 8, 32, 1, false);
+  if (a < 0 || b < 0) {
+    state.SkipWithError("no virtual joysticks on this platform");
+    plat::DetachAllVirtualJoysticks();
+    return;
+  }
+  padio::PadModuleInit();
+  padio::PadTables& t = padio::Tables();
+  for (int n = 1; n <= padio::kChannelCount; ++n) {
+    t.channels[n].device = n % 2;
+    t.channels[n].axis = n % 8;
+    t.channels[n].nonlinearity = 1.5;
+  }
+  for (int k = 1; k <= padio::kKeyFunctionCount; ++k) {
+    t.keys[k].device = k % 2;
+    t.keys[k].button = k;
+  }
+  padio::SimInputs in;
+  int64_t sink = 0;
+  int32_t step = 0;
+  for (auto _ : state) {
+    ++step;
+    plat::SetVirtualAxis(step & 1, step % 8, (step * 97) % 32767 - 16383);
+    plat::SetVirtualButton(step & 1, step % 32, (step >> 3) & 1);
+    in.tick = step >> 1;
+    padio::PadSysUpdate(in, Count, &sink);
+    benchmark::DoNotOptimize(sink);
+  }
+  padio::PadModuleShutdown();
+  plat::DetachAllVirtualJoysticks();
+}
+BENCHMARK(BM_SysUpdateWithPolling);
 
 }  // namespace

@@ -2,7 +2,10 @@
 // out-of-range queries and a joystick unplugged while running.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "joy_devices.h"
+#include "screen_view.h"
 #include "platform/platform.h"
 
 namespace padio {
@@ -62,6 +65,24 @@ TEST_F(JoyDevices, GamepadsAreNotListedAndSlidersTakeTheirSlots) {
   EXPECT_EQ(JoyAxisValue(0, 6), 12345);
   EXPECT_EQ(JoyButtonState(0, 11), 1);
   EXPECT_EQ(JoyDeviceCount(), 1);
+}
+
+TEST_F(JoyDevices, LongNamesKeepToTheScreensRooms) {
+  const std::string name(300, 'N');
+  ASSERT_GE(plat::AttachVirtualJoystick(name.c_str(), 2, 2, 0, false), 0);
+  ASSERT_EQ(JoyInitialise(), kJoyInitOk);
+  ASSERT_EQ(JoyDeviceCount(), 1);
+  EXPECT_LT(std::string(JoyDeviceName(0)).size(), 260u);
+  ScreenState s;
+  PadTables t;
+  t.channels[1].device = 0;
+  t.channels[1].assigned = 1;
+  t.keys[1].device = 0;
+  ScreenView v;
+  BuildScreenView(s, t, &v);
+  EXPECT_EQ(std::string(v.channel_device), " 0___" + std::string(kDeviceRoom - 5, 'N'));
+  EXPECT_EQ(std::string(v.key_device), " 0___" + std::string(kDeviceRoom - 5, 'N'));
+  EXPECT_EQ(std::string(v.channel_axis), " 0___X Axis");
 }
 
 TEST_F(JoyDevices, NoJoysticksLeaveEveryQueryAtItsEmptyAnswer) {
