@@ -55,11 +55,11 @@ bool Write(const char* path, const char* key, double v, int digits) {
   return plat::WriteProfileString(kConfigSection, key, FormatGcvt(v, digits, text), path);
 }
 
-// The value of a key, or false when missing (truncates to -2) or not a finite number.
+// The value of a key, or false when missing (truncates to -2) or too large to be finite.
 bool Read(const char* path, const char* key, unsigned room, double* v) {
   char text[kOtherValueRoom + 1] = {};
   plat::ReadProfileString(kConfigSection, key, kMissing, text, room, path);
-  const double d = std::atof(text);
+  const double d = ReadNumberText(text);
   if (!std::isfinite(d)) return false;
   if (std::trunc(d) == kMissingValue) return false;
   *v = d;

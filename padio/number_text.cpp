@@ -52,4 +52,33 @@ char* FormatGcvt(double v, int digits, char* out) {
   return out;
 }
 
+double ReadNumberText(const char* s) {
+  if (s == nullptr) return 0;
+  while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v') ++s;
+  // The longest prefix of the form [sign] digits [. digits] [e [sign] digits].
+  char text[kNumberTextRoom * 4];
+  size_t n = 0;
+  const size_t room = sizeof text - 1;
+  auto take = [&](char c) {
+    if (n < room) text[n++] = c;
+  };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (*s == '+' || *s == '-') take(*s++);
+  bool any = false;
+  while (digit(*s)) take(*s++), any = true;
+  if (*s == '.') {
+    take(*s++);
+    while (digit(*s)) take(*s++), any = true;
+  }
+  if (!any) return 0;
+  if ((*s == 'e' || *s == 'E') &&
+      (digit(s[1]) || ((s[1] == '+' || s[1] == '-') && digit(s[2])))) {
+    take(*s++);
+    if (*s == '+' || *s == '-') take(*s++);
+    while (digit(*s)) take(*s++);
+  }
+  text[n] = 0;
+  return std::strtod(text, nullptr);
+}
+
 }  // namespace padio

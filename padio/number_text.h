@@ -16,4 +16,10 @@ constexpr size_t kNumberTextRoom = 32;  // enough for any double at kMaxNumberDi
 // 1..kMaxNumberDigits.
 char* FormatGcvt(double v, int digits, char* out);
 
+// Reads a number as the era's atof does, the same on every platform: blanks, a sign, digits
+// with an optional point and an optional exponent; whatever follows is ignored, and a text that
+// does not start so reads 0 ("nan", "inf" and hexadecimal included). An exponent too large
+// gives an infinity.
+double ReadNumberText(const char* s);
+
 }  // namespace padio

@@ -35,6 +35,18 @@ TEST(NumberText, WritesAsTheEraLibrary) {
   EXPECT_STREQ(FormatGcvt(-1e308, 17, out), "-1.e+308");
 }
 
+TEST(NumberText, ReadsAsTheEraLibrarysAtof) {
+  struct Row { const char* text; double v; } rows[] = {
+      {"125.", 125},   {" -12.5e1x", -125}, {".5", 0.5},  {"-.5e-1", -0.05}, {"+3", 3},
+      {"nan", 0},      {"inf", 0},          {"0x10", 0},  {"e5", 0},         {"", 0},
+      {"-", 0},        {"7e", 7},           {"7e+", 7},   {"1.e+005", 1e5},  {"\t42", 42},
+  };
+  for (const Row& r : rows) EXPECT_EQ(ReadNumberText(r.text), r.v) << r.text;
+  EXPECT_TRUE(std::isinf(ReadNumberText("1e999")));
+  const std::string huge(500, '9');
+  EXPECT_TRUE(std::isfinite(ReadNumberText(huge.c_str())));  // cut to its room, still finite
+}
+
 TEST(NumberText, SameDigitsAsTheCLibrary) {
   // The C library's "%.*g" rounds to the same significant digits (it differs only in layout:
   // no point after whole numbers, exponents from 1e-5 down, two exponent digits), so both texts
@@ -160,11 +172,13 @@ TEST_F(ConfigFile, DamagedFileLoadsWhatIsSoundAndTheNextSaveIsClean) {
   ASSERT_TRUE(SaveConfig(t, path_.c_str()));
   Put("JoyKanal_1", "40");            // beyond the 16 devices: unassigned
   Put("AxesKanal_1", "9e9");          // held to the 16 axes
-  Put("KoefKanal_1", "nan");          // not a number: kept
+  Put("KoefKanal_1", "nan");          // atof knows no NaN: 0, held to 0.1
   Put("FilterKanal_1", "150");        // held to 100
   Put("LinearKanal_1", "-1e300");     // held to 1.0
-  Put("CenterKanal_2", "inf");        // kept
-  Put("InvKanal_2", "junk");          // atof 0: not reversed
+  Put("CenterKanal_2", "inf");        // 0
+  Put("InvKanal_2", "junk");          // 0: not reversed
+  Put("KoefKanal_3", "-2.4");         // truncates to -2: missing, kept
+  Put("prop_delta", "1e999");         // too large: kept
   Put("KeyJoy_3", "1");
   Put("KeyButton_3", "300");          // no such id: unbound
   Put("KeyJoy_4", "0");
@@ -176,16 +190,19 @@ TEST_F(ConfigFile, DamagedFileLoadsWhatIsSoundAndTheNextSaveIsClean) {
   std::fclose(f);
 
   PadTables back;
-  back.channels[1].sensitivity = 0.5;
-  back.channels[2].centring = 0.25;
   back.channels[1].device = 3;
+  back.channels[2].centring = 0.25;
+  back.channels[3].sensitivity = 0.5;
+  back.globals.prop_step = 99;
   EXPECT_FALSE(LoadConfig(&back, path_.c_str()));
   EXPECT_EQ(back.channels[1].device, kNoDevice);
   EXPECT_EQ(back.channels[1].axis, 15);
-  EXPECT_DOUBLE_EQ(back.channels[1].sensitivity, 0.5);
+  EXPECT_DOUBLE_EQ(back.channels[1].sensitivity, 0.1);
   EXPECT_DOUBLE_EQ(back.channels[1].filter, 100);
   EXPECT_DOUBLE_EQ(back.channels[1].nonlinearity, 1.0);
-  EXPECT_DOUBLE_EQ(back.channels[2].centring, 0.25);
+  EXPECT_DOUBLE_EQ(back.channels[2].centring, 0);
+  EXPECT_DOUBLE_EQ(back.channels[3].sensitivity, 0.5);
+  EXPECT_EQ(back.globals.prop_step, 99);
   EXPECT_EQ(back.channels[2].reverse, 1);
   EXPECT_EQ(back.keys[3].device, kNoDevice);
   EXPECT_EQ(back.keys[4].device, kNoDevice);
@@ -193,7 +210,8 @@ TEST_F(ConfigFile, DamagedFileLoadsWhatIsSoundAndTheNextSaveIsClean) {
 
   ASSERT_TRUE(SaveConfig(back, path_.c_str()));
   EXPECT_EQ(Value("stray_key"), "<none>");
-  EXPECT_EQ(Value("KoefKanal_1"), "50.");
+  EXPECT_EQ(Value("KoefKanal_1"), "10.");
+  EXPECT_EQ(Value("KoefKanal_3"), "50.");
   PadTables again;
   EXPECT_TRUE(LoadConfig(&again, path_.c_str()));
 }
