@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include <filesystem>
+#include <fstream>
+
 #include "config_file.h"
-#include "fuzz_folder.h"
 
 namespace {
 
@@ -49,11 +51,26 @@ bool Same(const padio::PadTables& a, const padio::PadTables& b) {
          a.globals.reverse_margin == b.globals.reverse_margin;
 }
 
+// A folder of the process's own, in memory where the machine offers it: every save writes the
+// file through the private-profile functions, which flush each write to the disc.
+const std::string& ConfigPath() {
+  static const std::string path = [] {
+    char in_memory[] = "/dev/shm/padio_fuzz_XXXXXX";
+    char on_disc[] = "/tmp/padio_fuzz_XXXXXX";
+    const char* dir = mkdtemp(in_memory);
+    if (dir == nullptr) dir = mkdtemp(on_disc);
+    if (dir == nullptr) std::abort();
+    return std::string(dir) + "/PadIO_.cfg";
+  }();
+  return path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzFolderWrite("gauges/PadIO_CFG/PadIO_.cfg", data, size);
-  const std::string path = FuzzFolder() + "/gauges/PadIO_CFG/PadIO_.cfg";
+  const std::string& path = ConfigPath();
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   padio::PadTables t;
   padio::LoadConfig(&t, path.c_str());
   CheckRanges(t);
