@@ -8,15 +8,38 @@
 namespace padio {
 namespace {
 
-// Drops the fraction's trailing zeros (the point itself stays), keeping any exponent part.
+constexpr int kWideDigits = 31;  // exact enough to tell a half from anything near it
+
+// The first `digits` significant digits of a >= 0 (finite), rounded half away from zero as the
+// era's library rounds (not to even, as "%e" does), and the decimal exponent of the first.
+void RoundedDigits(double a, int digits, char* out, int* exponent) {
+  char wide[64];
+  std::snprintf(wide, sizeof wide, "%.*e", kWideDigits - 1, a);
+  char d[kWideDigits + 1] = {};
+  int n = 0;
+  const char* p = wide;
+  for (; *p != 0 && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9' && n < kWideDigits) d[n++] = *p;
+  int x = *p == 'e' ? std::atoi(p + 1) : 0;
+  std::memcpy(out, d, static_cast<size_t>(digits));
+  if (d[digits] >= '5') {
+    int i = digits - 1;
+    while (i >= 0 && out[i] == '9') out[i--] = '0';
+    if (i >= 0) {
+      ++out[i];
+    } else {  // 9.99 -> 10.0
+      out[0] = '1';
+      ++x;
+    }
+  }
+  out[digits] = 0;
+  *exponent = x;
+}
+
+// Drops trailing zeros of s (the point before them stays).
 void DropTrailingZeros(char* s) {
-  char* point = std::strchr(s, '.');
-  if (point == nullptr) return;
-  char* exp = std::strchr(point, 'e');
-  char* end = exp ? exp : point + std::strlen(point);
-  char* last = end;
-  while (last > point + 1 && last[-1] == '0') --last;
-  std::memmove(last, end, std::strlen(end) + 1);
+  size_t len = std::strlen(s);
+  while (len > 0 && s[len - 1] == '0') s[--len] = 0;
 }
 
 }  // namespace
@@ -28,27 +51,33 @@ char* FormatGcvt(double v, int digits, char* out) {
     std::snprintf(out, kNumberTextRoom, "0.");
     return out;
   }
-  // The rounded significant digits and their decimal exponent.
-  char sci[kNumberTextRoom];
-  std::snprintf(sci, sizeof sci, "%.*e", digits - 1, v);
-  const char* e = std::strchr(sci, 'e');
-  const int magnitude = e ? std::atoi(e + 1) : 0;
+  char d[kMaxNumberDigits + 1];
+  int magnitude = 0;
+  RoundedDigits(std::fabs(v), digits, d, &magnitude);
+  char* o = out;
+  if (v < 0) *o++ = '-';
   if (magnitude < -1 || magnitude > digits - 1) {
-    // d.ddd, then the exponent with its sign and three digits.
-    char mantissa[kNumberTextRoom];
-    const size_t len = e ? static_cast<size_t>(e - sci) : std::strlen(sci);
-    std::memcpy(mantissa, sci, len);
-    mantissa[len] = 0;
-    if (std::strchr(mantissa, '.') == nullptr) std::strcat(mantissa, ".");
-    DropTrailingZeros(mantissa);
+    // d.ddd, trailing zeros dropped, then the exponent with its sign and three digits.
+    char mantissa[kMaxNumberDigits + 3];
+    mantissa[0] = d[0];
+    mantissa[1] = '.';
+    std::memcpy(mantissa + 2, d + 1, static_cast<size_t>(digits));  // with the terminator
+    DropTrailingZeros(mantissa + 2);
     const int mag = magnitude < 0 ? -magnitude : magnitude;
-    std::snprintf(out, kNumberTextRoom, "%se%c%03d", mantissa, magnitude < 0 ? '-' : '+', mag);
+    std::snprintf(o, kNumberTextRoom - 1, "%se%c%03d", mantissa, magnitude < 0 ? '-' : '+', mag);
     return out;
   }
-  const int decimals = digits - 1 - magnitude;
-  std::snprintf(out, kNumberTextRoom, "%.*f", decimals, v);
-  if (std::strchr(out, '.') == nullptr) std::strcat(out, ".");
-  DropTrailingZeros(out);
+  // Fixed: the integer digits (or 0), the point, the fraction without trailing zeros.
+  const int whole = magnitude + 1;  // 0 .. digits
+  if (whole == 0) {
+    *o++ = '0';
+  } else {
+    std::memcpy(o, d, static_cast<size_t>(whole));
+    o += whole;
+  }
+  *o++ = '.';
+  std::memcpy(o, d + whole, static_cast<size_t>(digits - whole) + 1);  // with the terminator
+  DropTrailingZeros(o);
   return out;
 }
 

@@ -1,7 +1,7 @@
 // Numbers in the configuration file, written as the era's Windows C library's _gcvt writes
-// them: `digits` significant digits, fixed form when the decimal exponent lies in
-// -1 .. digits-1 (Fortran G rule), exponent form ("d.ddde+XXX", three exponent digits)
-// otherwise; trailing zeros of the fraction dropped, and a whole number keeps its decimal
+// them: `digits` significant digits (exact halves rounded away from zero, as that library
+// does), fixed form when the decimal exponent lies in -1 .. digits-1 (Fortran G rule),
+// exponent form ("d.ddde+XXX", three exponent digits) otherwise; trailing zeros of the fraction dropped, and a whole number keeps its decimal
 // point ("125.", "-1.", "0.5", "1.e+005"). Non-finite values are written as "0.".
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,9 @@ TEST(NumberText, WritesAsTheEraLibrary) {
       {1e5, 4, "1.e+005"},  {0.05, 3, "5.e-002"},  {18022.4, 4, "1.802e+004"},
       {-314150, 12, "-314150."}, {-3.1415, 12, "-3.1415"}, {-0.31415, 12, "-0.31415"},
       {1000, 3, "1.e+003"}, {150.0, 4, "150."},    {1.0 / 3, 3, "0.333"},
+      // Exact halves go away from zero (the C library's "%e" would round them to even).
+      {12345, 4, "1.235e+004"}, {-15250, 3, "-1.53e+004"}, {0.125, 2, "0.13"}, {2.5, 1, "3."},
+      {-0.5, 0, "-0.5"},  // digits held to 1: "-0.5" has one significant digit
   };
   char out[kNumberTextRoom];
   for (const Row& r : rows) EXPECT_STREQ(FormatGcvt(r.v, r.digits, out), r.text) << r.v;
@@ -48,9 +52,10 @@ TEST(NumberText, ReadsAsTheEraLibrarysAtof) {
 }
 
 TEST(NumberText, SameDigitsAsTheCLibrary) {
-  // The C library's "%.*g" rounds to the same significant digits (it differs only in layout:
-  // no point after whole numbers, exponents from 1e-5 down, two exponent digits), so both texts
-  // must read back as the same number. Values over the file's whole range, every digit count.
+  // The C library's "%.*g" rounds to the same significant digits (it differs in layout: no
+  // point after whole numbers, exponents from 1e-5 down, two exponent digits; and it rounds
+  // exact halves to even, which random fractions practically never are), so both texts must
+  // read back as the same number. Values over the file's whole range, every digit count.
   char ours[kNumberTextRoom], theirs[64];
   uint32_t seed = 12345;
   for (int i = 0; i < 20000; ++i) {
@@ -66,6 +71,42 @@ TEST(NumberText, SameDigitsAsTheCLibrary) {
     }
   }
 }
+
+#ifdef _WIN32
+// Against the Windows C library's own _gcvt (msvcrt; wine's under wine64). Wine's _gcvt lays
+// numbers out as "%g" does, so the comparison leaves out the two layout points where the
+// era's library differs: a point after the last digit ("125." / "125", "1.e+005" / "1e+005")
+// is dropped on both sides, and decimal exponents -4..-2 (fixed form in "%g", exponent form
+// in the era's library) are not compared. Everything else must be the same text.
+std::string WithoutBarePoint(std::string s) {
+  const size_t e = s.find('e');
+  const size_t end = e == std::string::npos ? s.size() : e;
+  if (end > 0 && s[end - 1] == '.') s.erase(end - 1, 1);
+  return s;
+}
+
+TEST(NumberText, SameTextAsTheWindowsCLibrary) {
+  char ours[kNumberTextRoom], theirs[64];
+  uint32_t seed = 777;
+  int compared = 0;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const double mantissa = (seed >> 8) / double(1u << 24) * 2 - 1;
+    const int exponent = static_cast<int>((seed >> 4) % 12) - 5;
+    const double v = (i % 3 == 0) ? std::trunc(mantissa * 20000) : mantissa * std::pow(10.0, exponent);
+    for (int digits = 1; digits <= 4; ++digits) {
+      FormatGcvt(v, digits, ours);
+      const char* e = std::strchr(ours, 'e');
+      const int magnitude = e ? std::atoi(e + 1) : 0;
+      if (e && magnitude >= -4 && magnitude <= -2) continue;
+      _gcvt(v, digits, theirs);
+      ASSERT_EQ(WithoutBarePoint(ours), WithoutBarePoint(theirs)) << v << " with " << digits;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 60000);  // two thirds of the texts lie outside -4..-2
+}
+#endif
 
 class ConfigFile : public ::testing::Test {
  protected:
