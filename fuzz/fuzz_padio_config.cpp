@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#include <filesystem>
 #include <fstream>
 
 #include "config_file.h"
