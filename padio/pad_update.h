@@ -55,7 +55,7 @@ void ResetRunState(PadRunState* s);
 // Receives each key event: event number and its 32-bit value.
 using EventSink = void (*)(void* context, uint32_t event, int32_t value);
 
-// Runs Algorithms steps 3..6 of one update (the caller reads inputs and polls devices first,
+// Runs one update from the shaping on (the caller reads the inputs and polls the devices first,
 // and serves a pending save or load afterwards).
 void RunPadUpdate(PadTables* t, PadRunState* s, const SimInputs& in, const DeviceInputs& dev,
                   EventSink sink, void* context);

@@ -1,5 +1,5 @@
-// The shaping chain and the events of one update, checked against the formulas as the
-// mapping is described (typed here independently of the code) and its listed edge cases.
+// The shaping chain and the events of one update, checked against the chain's formulas (typed
+// here independently of the code) and the module's documented numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>
