@@ -61,6 +61,8 @@ void FlyStep(Aircraft* a, uint32_t dt_ms) {
 }
 
 double TokenValue(const Aircraft& a, uint32_t token, uint64_t now_ms) {
+  constexpr uint32_t TOKEN_TICK18 = 1;  // the simulator's tick counter, about 18 a second
+  constexpr uint64_t kTickMs = 55;
   double gs_fps = a.ground_speed_kt * kFeetPerSecondPerKnot;
   CivilTime utc{};
   if (token >= TOKEN_SECONDS && token <= TOKEN_UTC_YEAR)
@@ -80,6 +82,7 @@ double TokenValue(const Aircraft& a, uint32_t token, uint64_t now_ms) {
     case TOKEN_SECONDS: return utc.second + utc.millisecond / 1000.0;
     case TOKEN_ON_GROUND: return a.on_ground ? 1 : 0;
     case TOKEN_ALTITUDE: return a.altitude_ft / kFeetPerMetre;
+    case TOKEN_TICK18: return static_cast<double>(now_ms / kTickMs);
     default: return 0;
   }
 }

@@ -40,11 +40,18 @@ UINT32 FSAPI TriggerKeyEvent(ID event_id, UINT32 value) {
 
 // ---------------------------------------------------------------- token variables
 
+// A token's value: the script's override, else the aircraft's.
+double Token(uint32_t id) {
+  const auto& overrides = Sim().tokens;
+  auto it = overrides.find(id);
+  return it != overrides.end() ? it->second : TokenValue(Sim().aircraft, id, Sim().now_ms);
+}
+
 void FSAPI InitializeVar(MODULE_VAR* v) {
   if (v == nullptr) return;
   HostWorkPrecision precision;
   v->var_type = TYPE_FLOAT64;
-  v->var_value.n = TokenValue(Sim().aircraft, v->id, Sim().now_ms);
+  v->var_value.n = Token(v->id);
   v->var_old = v->var_value;
 }
 
@@ -53,10 +60,14 @@ void FSAPI LookupVar(MODULE_VAR* v) {
   HostWorkPrecision precision;
   v->var_old = v->var_value;
   v->var_type = TYPE_FLOAT64;
-  v->var_value.n = TokenValue(Sim().aircraft, v->id, Sim().now_ms);
+  v->var_value.n = Token(v->id);
 }
 
-FLOAT64 FSAPI AircraftVarget(SINT32, SINT32, SINT32) { return 0; }
+FLOAT64 FSAPI AircraftVarget(SINT32 simvar, SINT32, SINT32) {
+  const auto& vars = Sim().aircraft_vars;
+  auto it = vars.find(simvar);
+  return it != vars.end() ? it->second : 0;
+}
 SINT32 FSAPI GetUnitsEnum(const char*) { return 0; }
 SINT32 FSAPI GetAircraftVarEnum(const char*) { return -1; }
 

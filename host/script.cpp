@@ -166,6 +166,12 @@ class Interpreter {
     if (c == "png") return Png(l);
     if (c == "var") return Var(l);
     if (c == "events") return Events(l);
+    if (c == "png-of") return PngOf(l);
+    if (c == "joy-attach") return JoyAttach(l);
+    if (c == "joy-axis") return JoySet(l, kJoyAxis);
+    if (c == "joy-button") return JoySet(l, kJoyButton);
+    if (c == "joy-hat") return JoySet(l, kJoyHat);
+    if (c == "joy-unplug") return JoyUnplug(l);
     if (c == "state") return State(l);
     if (c == "expect-row") return Expect(l, false);
     if (c == "expect-attrs") return Expect(l, true);
@@ -248,6 +254,13 @@ class Interpreter {
       std::string name = key.substr(4);
       if (name.empty()) return Malformed(l, "missing variable name");
       SetNamedVariable(RegisterNamedVariable(name.c_str()), v);
+    } else if (key.rfind("token:", 0) == 0 || key.rfind("avar:", 0) == 0) {
+      const bool token = key[0] == 't';
+      long long n = 0;
+      if (!ParseInteger(key.substr(token ? 6 : 5), 0, 0xFFFF, &n))
+        return Malformed(l, "variable number must be 0..65535");
+      if (token) Sim().tokens[static_cast<uint32_t>(n)] = v;
+      else Sim().aircraft_vars[static_cast<int32_t>(n)] = v;
     } else if (key == "lat") {
       if (!within(-90, 90)) return Malformed(l, "lat must be -90..90");
       a.latitude_deg = v;
@@ -471,6 +484,69 @@ class Interpreter {
     return Ok();
   }
 
+  Failure PngOf(const Line& l) {
+    // png-of GAUGE FILE: the file name is the rest of the line after the gauge's name.
+    size_t cut = 0;
+    while (cut < l.rest.size() && !IsBlank(l.rest[cut])) ++cut;
+    const std::string gauge = l.rest.substr(0, cut);
+    const std::string file = cut < l.rest.size() ? Trim(l.rest.substr(cut)) : std::string();
+    if (gauge.empty() || file.empty()) return Malformed(l, "expected GAUGE FILE");
+    InstalledGauge* g = FindGauge(gauge);
+    if (g == nullptr) return Error("no gauge " + gauge + " installed");
+    std::string error;
+    if (!WriteGaugePng(g, file, &error)) return Error(error);
+    return Ok();
+  }
+
+  // ---------------------------------------------------------------- virtual joysticks
+
+  enum JoyValue { kJoyAxis, kJoyButton, kJoyHat };
+
+  Failure JoyAttach(const Line& l) {
+    if (l.args.size() != 4 && l.args.size() != 5)
+      return Malformed(l, "expected NAME AXES BUTTONS HATS [gamepad]");
+    long long axes = 0, buttons = 0, hats = 0;
+    if (!ParseInteger(l.args[1], 0, 16, &axes) || !ParseInteger(l.args[2], 0, 128, &buttons) ||
+        !ParseInteger(l.args[3], 0, 8, &hats))
+      return Malformed(l, "AXES 0..16, BUTTONS 0..128, HATS 0..8");
+    const bool gamepad = l.args.size() == 5;
+    if (gamepad && l.args[4] != "gamepad") return Malformed(l, "the fifth word must be gamepad");
+    const int device = plat::AttachVirtualJoystick(l.args[0].c_str(), static_cast<int>(axes),
+                                                   static_cast<int>(buttons),
+                                                   static_cast<int>(hats), gamepad);
+    const std::string head = "joy-attach " + l.args[0] + " -> ";
+    Print(head + (device < 0 ? std::string("no virtual joysticks")
+                             : "device " + std::to_string(device)));
+    return Ok();
+  }
+
+  Failure JoySet(const Line& l, JoyValue what) {
+    if (Failure f = Arity(l, 3); f.status) return f;
+    long long device = 0, index = 0, value = 0;
+    if (!ParseInteger(l.args[0], 0, 1000, &device) || !ParseInteger(l.args[1], 0, 1000, &index))
+      return Malformed(l, "DEVICE and INDEX must be whole numbers 0..1000");
+    const long long lo = what == kJoyAxis ? -16383 : (what == kJoyHat ? -1 : 0);
+    const long long hi = what == kJoyAxis ? 16383 : (what == kJoyHat ? 31500 : 1);
+    if (!ParseInteger(l.args[2], lo, hi, &value))
+      return Malformed(l, "value must be " + std::to_string(lo) + ".." + std::to_string(hi));
+    const int d = static_cast<int>(device), i = static_cast<int>(index);
+    const int32_t v = static_cast<int32_t>(value);
+    const bool done = what == kJoyAxis     ? plat::SetVirtualAxis(d, i, v)
+                      : what == kJoyButton ? plat::SetVirtualButton(d, i, v != 0)
+                                           : plat::SetVirtualHat(d, i, v);
+    if (!done) Print(l.command + " " + l.args[0] + " " + l.args[1] + " -> no such device or object");
+    return Ok();
+  }
+
+  Failure JoyUnplug(const Line& l) {
+    if (Failure f = Arity(l, 1); f.status) return f;
+    long long device = 0;
+    if (!ParseInteger(l.args[0], 0, 1000, &device)) return Malformed(l, "DEVICE must be 0..1000");
+    if (!plat::UnplugVirtualJoystick(static_cast<int>(device)))
+      Print("joy-unplug " + l.args[0] + " -> no such device");
+    return Ok();
+  }
+
   Failure Var(const Line& l) {
     if (Failure f = Arity(l, 1); f.status) return f;
     const std::string& name = l.args[0];
@@ -555,6 +631,7 @@ int RunScript(const std::string& text, ScriptOutput* output) {
     }
   }
   StopSimulator();
+  plat::DetachAllVirtualJoysticks();
   return status;
 }
 

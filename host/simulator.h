@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ struct SimState {
   std::vector<uint32_t> hidden_windows;                    // panel windows toggled off
   std::string program_path;                                // Windows form; empty: real one
   std::string atc_id;                                      // the user aircraft's ATC identification
+  std::map<uint32_t, double> tokens;                       // `set token:N`: overrides
+  std::map<int32_t, double> aircraft_vars;                 // `set avar:N`: aircraft_varget
   uint64_t now_ms = 0;                                     // virtual time
   bool running = false;
 };

@@ -257,6 +257,18 @@ const JoyDeviceInfo* JoystickInfo(int device);  // nullptr when out of range
 // unplugged (state left untouched, so the caller keeps the last one), or is out of range.
 bool PollJoystick(int device, JoyState* state);
 
+// Virtual joysticks (host side, posix only: SDL2's virtual driver, headless). Devices are
+// numbered in attach order from 0; a module sees those attached before it opens its joysticks.
+// A gamepad is attached as a game controller, which the joystick layer does not list. Values in
+// the joystick layer's units (axes -16383..+16383, hats in hundredths of a degree or -1).
+// Attach answers the device number, or -1 (always on Windows).
+int AttachVirtualJoystick(const char* name, int axes, int buttons, int hats, bool gamepad);
+bool SetVirtualAxis(int device, int axis, int32_t value);
+bool SetVirtualButton(int device, int button, bool pressed);
+bool SetVirtualHat(int device, int hat, int32_t hundredths);
+bool UnplugVirtualJoystick(int device);  // the device disappears; its number is not reused
+void DetachAllVirtualJoysticks();
+
 // ---------------------------------------------------------------- loaded modules (host side)
 
 struct Module;
