@@ -110,24 +110,24 @@ constexpr int kDigRoom = 16;
 char g_dig_text[4][kDigRoom];
 
 FLOAT64 FSAPI ShowPropPosition(ELEMENT_STRING* e) {
-  if (e && e->string && e->string_size > 0)
-    std::snprintf(e->string, e->string_size, "%5.2f", g_inputs.prop_position);
+  if (e && e->string && e->max_string_length > 0)
+    std::snprintf(e->string, e->max_string_length, "%5.2f", g_inputs.prop_position);
   return g_inputs.prop_position;
 }
 FLOAT64 FSAPI ShowSteering(ELEMENT_STRING* e) {
-  if (e && e->string && e->string_size > 0)
-    std::snprintf(e->string, e->string_size, "%7.2f", g_inputs.steering_c);
+  if (e && e->string && e->max_string_length > 0)
+    std::snprintf(e->string, e->max_string_length, "%7.2f", g_inputs.steering_c);
   return g_inputs.steering_c;
 }
 FLOAT64 FSAPI ShowOnGround(ELEMENT_STRING* e) {
-  if (e && e->string && e->string_size > 0)
-    std::snprintf(e->string, e->string_size, "%10d", static_cast<int>(g_inputs.on_ground));
+  if (e && e->string && e->max_string_length > 0)
+    std::snprintf(e->string, e->max_string_length, "%10d", static_cast<int>(g_inputs.on_ground));
   return g_inputs.on_ground;
 }
 FLOAT64 FSAPI ShowThrottle1(ELEMENT_STRING* e) {
   const int32_t v = padio::EventValue(padio::Tables().channels[padio::kThrottle1].output);
-  if (e && e->string && e->string_size > 0)
-    std::snprintf(e->string, e->string_size, "%10d", static_cast<int>(v));
+  if (e && e->string && e->max_string_length > 0)
+    std::snprintf(e->string, e->max_string_length, "%10d", static_cast<int>(v));
   return v;
 }
 
@@ -139,12 +139,12 @@ ELEMENT_STRING DigField(int index, SINT32 y, STRING_CALLBACK cb, const char* fon
   e.next_element = next;
   e.image_flags = IMAGE_USE_ERASE;
   e.string = g_dig_text[index];
-  e.string_size = kDigRoom;
+  e.max_string_length = kDigRoom;
   e.update_cb = cb;
   e.fg_color = kDigColour;
   e.bg_color = kDigBackground;
   e.hilite_color = kDigColour;
-  e.font_name = font;
+  std::snprintf(e.font_name, sizeof e.font_name, "%s", font);
   e.font_weight = 400;
   e.font_size = 14;
   e.char_count = 10;

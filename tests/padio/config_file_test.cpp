@@ -110,14 +110,7 @@ TEST(NumberText, SameTextAsTheWindowsCLibrary) {
 
 class ConfigFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = MakeTempFolder("padio_cfg_");
-    path_ = dir_ + "/PadIO_TEST.cfg";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  void SetUp() override { path_ = dir_ + "/PadIO_TEST.cfg"; }
   std::string Text() const {
     std::ifstream f(path_);
     std::stringstream s;
@@ -132,7 +125,9 @@ class ConfigFile : public ::testing::Test {
   void Put(const char* key, const char* value) {
     plat::WriteProfileString(kConfigSection, key, value, path_.c_str());
   }
-  std::string dir_, path_;
+  TempFolder folder_{"padio_cfg_"};
+  std::string dir_ = folder_.str();
+  std::string path_;
 };
 
 TEST_F(ConfigFile, SavedValuesAreScaledAndComeBack) {

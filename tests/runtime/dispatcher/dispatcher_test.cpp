@@ -225,19 +225,22 @@ TEST_F(DispatcherTest, DirectSelectionTellsALeavingWaypointPage) {
 TEST_F(DispatcherTest, NavPageNumbersAreThePagesOneToFiveInEitherWindow) {
   // The NAV pages are NAV 1 to NAV 5 in both windows: any other number, 0 included, leaves the
   // window on the page it shows (a direct selection passes 0 to mean "as it is").
+  constexpr PageWindow L = kWindowLeft, R = kWindowRight;
+  const PageWindow none = static_cast<PageWindow>(2);
   struct Case {
-    int32_t window, n, left, right;  // the numbers after SetNavPage(window, n), from 3 and 4
+    PageWindow window;
+    int32_t n, left, right;  // the numbers after SetNavPage(window, n), from 3 and 4
   } cases[] = {
-      {0, 1, 1, 4},  {0, 5, 5, 4},  {0, 0, 3, 4},  {0, -1, 3, 4}, {0, 6, 3, 4},
-      {1, 1, 3, 1},  {1, 5, 3, 5},  {1, 0, 3, 4},  {1, -1, 3, 4}, {1, 6, 3, 4},
-      {2, 1, 3, 4},
+      {L, 1, 1, 4},  {L, 5, 5, 4},  {L, 0, 3, 4},  {L, -1, 3, 4}, {L, 6, 3, 4},
+      {R, 1, 3, 1},  {R, 5, 3, 5},  {R, 0, 3, 4},  {R, -1, 3, 4}, {R, 6, 3, 4},
+      {none, 1, 3, 4},
   };
   for (const Case& c : cases) {
-    SetNavPage(0, 3);
-    SetNavPage(1, 4);
+    SetNavPage(L, 3);
+    SetNavPage(R, 4);
     SetNavPage(c.window, c.n);
-    EXPECT_EQ(NavPageNumber(0), c.left) << c.window << " " << c.n;
-    EXPECT_EQ(NavPageNumber(1), c.right) << c.window << " " << c.n;
+    EXPECT_EQ(NavPageNumber(L), c.left) << c.window << " " << c.n;
+    EXPECT_EQ(NavPageNumber(R), c.right) << c.window << " " << c.n;
   }
   SelectRightGroup(kRightNav, 0);
   EXPECT_TRUE(RightNavPageShown(4));

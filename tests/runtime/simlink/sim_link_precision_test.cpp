@@ -5,7 +5,7 @@
 // through the x87 unit; elsewhere the precision reaches no double.)
 #include <cmath>
 
-#include "guidance/aircraft_state.h"
+#include "core/aircraft_snapshot.h"
 #include "platform/fpu_precision.h"
 #include "sim_link_fixture.h"
 
@@ -50,7 +50,7 @@ TEST_F(SimLinkPrecision, AtTwentyFourBitsTheUpdateGivesTheSameResults) {
     plat::ScopedFpuPrecision at(FpuPrecision::kPrecision24);
     SimUpdate();
   }
-  const AircraftState& a = g_aircraft;
+  const AircraftSnapshot a = LatestAircraftSnapshot();
   EXPECT_EQ(a.latitude_raw, t[TOKEN_LATITUDE]);
   EXPECT_EQ(a.longitude_raw, t[TOKEN_LONGITUDE]);
   EXPECT_EQ(a.velocity_north, 101.123456789);
