@@ -1,0 +1,192 @@
+// Pictures for looking at, at natural and four times size, written into map_pictures/ of the
+// build folder: the window map at three ranges while flying a route, each orientation and the
+// whole combined screen with its menus, the CDI of NAV 1 left and right of course, and the
+// runway diagrams of a four-runway airport and of crossing runways. Each picture must have
+// something drawn inside its box and nothing outside the screen's own pixels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "core/page_services.h"
+#include "display/cell_painter.h"
+#include "display/overlays.h"
+#include "display/render_state.h"
+#include "display/screen_buffer.h"
+#include "guidance/nav5_page.h"
+#include "map_fixture.h"
+
+namespace {
+
+MapInputs g_scene;
+void SceneSource(MapInputs* in) { *in = g_scene; }
+
+struct Size {
+  int w, h;
+  const char* tag;
+};
+constexpr Size kSizes[] = {{199, 93, "x1"}, {796, 372, "x4"}};
+
+// Paints the back buffer's cells as the renderer does, then the drawing.
+void Picture(const std::string& name, const std::function<void()>& draw) {
+  for (Size s : kSizes) {
+    MapCanvas c(s.w, s.h);
+    Render().paint = BackBuffer();
+    draw();
+    EXPECT_GT(c.Count(0, 0, s.w, s.h, kTextRgb), 0) << name;
+    EXPECT_TRUE(c.WritePng(name + "_" + s.tag)) << name;
+  }
+}
+
+void PaintRows() {
+  for (int row = 0; row < kScreenRows; ++row) PaintCells(row, 0, kScreenColumns);
+}
+
+class MapPictures : public testing::Test {
+ protected:
+  void SetUp() override {
+    g_scene = FlyingScene();
+    SetMapInputSource(SceneSource);
+    MutableMapState() = MapState{};
+    ClearScreen();
+  }
+  void TearDown() override { SetMapInputSource(nullptr); }
+};
+
+TEST_F(MapPictures, WindowMapAtThreeRanges) {
+  SelectLeftGroup(kLeftNav, 5);
+  SelectRightGroup(kRightNav, 2);
+  for (int index : {3, 7, 10}) {  // 5, 20 and 60 NM
+    MapState& st = MutableMapState();
+    st.range_index = index;
+    st.range = kMapRanges[index];
+    DrawNav5(0);
+    Picture("window_map_" + std::to_string(kMapRanges[index]), [] {
+      PaintRows();
+      const RenderState& r = Render();
+      DrawMap(r.origin_x, 11 * r.cw, r.origin_y, 6 * r.rh, 0);
+    });
+  }
+}
+
+TEST_F(MapPictures, CombinedMapEachOrientation) {
+  SelectLeftGroup(kLeftNav, 5);
+  SelectRightGroup(kRightNav, 5);
+  MapState& st = MutableMapState();
+  st.vor_filter = kVorTlh;
+  st.ndb_symbols = 1;
+  st.airport_symbols = 1;
+  for (int32_t o : {kMapTrackUp, kMapDesiredTrackUp, kMapHeadingUp, kMapNorthUp}) {
+    st.orientation = o;
+    DrawNav5(0);
+    Picture("combined_map_orientation_" + std::to_string(o), [] { PaintCombinedMapLayout(); });
+  }
+  // With both menus open and a Direct-To line to KLIN.
+  st.orientation = kMapTrackUp;
+  Nav5Event(kKeyRightCursor, kWindowRight);
+  Nav5Event(kKeyLeftCursor, kWindowLeft);
+  g_scene.leg_has_start = 0;
+  g_scene.navigation = kNavDirectTo;
+  g_scene.leg_start_lat = g_scene.lat;
+  g_scene.leg_start_lon = g_scene.lon;
+  g_scene.active = g_scene.points[3];
+  g_scene.active_index = 3;
+  DrawNav5(0);
+  Picture("combined_map_menus_direct_to", [] { PaintCombinedMapLayout(); });
+}
+
+TEST_F(MapPictures, CombinedMapRunwaysAtOneMile) {
+  SelectLeftGroup(kLeftNav, 5);
+  SelectRightGroup(kRightNav, 5);
+  static RunwayRecord r[3] = {};
+  struct Rw {
+    double brg, half_nm;
+    uint8_t n1, d1, n2, d2;
+  } rws[3] = {{66, 0.8, 6, 1, 24, 2}, {66, 0.8, 6, 2, 24, 1}, {140, 0.5, 14, 0, 32, 0}};
+  for (int i = 0; i < 3; ++i) {
+    double clat = 0, clon = 0;
+    Destination(g_scene.lat, g_scene.lon, 330 + i * 60.0, i == 2 ? 0.2 : 0.15 + 0.15 * i, &clat, &clon);
+    Destination(clat, clon, rws[i].brg + 180, rws[i].half_nm, &r[i].end_lat, &r[i].end_lon);
+    Destination(clat, clon, rws[i].brg, rws[i].half_nm, &r[i].far_lat, &r[i].far_lon);
+    r[i].primary_number = rws[i].n1;
+    r[i].primary_designator = rws[i].d1;
+    r[i].secondary_number = rws[i].n2;
+    r[i].secondary_designator = rws[i].d2;
+  }
+  g_scene.runways = r;
+  g_scene.runway_count = 3;
+  MapState& st = MutableMapState();
+  st.orientation = kMapNorthUp;
+  st.range_index = 0;
+  st.range = 1;
+  DrawNav5(0);
+  Picture("combined_map_runways_1nm", [] { PaintCombinedMapLayout(); });
+}
+
+TEST_F(MapPictures, Nav1DeviationLeftAndRight) {
+  for (double d : {-1.5, 3.0}) {
+    DeviationReading reading;
+    reading.valid = 1;
+    reading.deviation = d;
+    reading.full_scale = 5;
+    const std::string side = d < 0 ? "left" : "right";
+    ClearScreen();
+    PutText(0, 0, 0, "+++++ +++++");
+    Picture("nav1_window_cdi_" + side + "_of_course", [&] {
+      PaintRows();
+      const RenderState& r = Render();
+      DrawDeviationReading(reading, r.origin_x, r.origin_y + r.rh, 0);
+    });
+    ClearScreen();
+    Picture("nav1_combined_cdi_" + side + "_of_course", [&] {
+      const RenderState& r = Render();
+      DrawDeviationReading(reading, r.origin_x, r.origin_y + r.rh, 1);
+    });
+  }
+  ClearScreen();
+  Picture("nav1_combined_cdi_flag", [] {
+    const RenderState& r = Render();
+    DrawDeviationReading(DeviationReading{}, r.origin_x, r.origin_y + r.rh, 1);
+  });
+}
+
+void SetRunway(RunwayRecord* r, double x1, double y1, double x2, double y2, const char* l1,
+               const char* l2) {
+  *r = RunwayRecord{};
+  r->x1 = x1;
+  r->y1 = y1;
+  r->x2 = x2;
+  r->y2 = y2;
+  std::strncpy(r->primary_label, l1, 3);
+  std::strncpy(r->secondary_label, l2, 3);
+}
+
+TEST_F(MapPictures, RunwayDiagrams) {
+  // Four runways: two parallel pairs, as at a large airport.
+  static RunwayRecord four[4];
+  SetRunway(&four[0], -0.9, -0.45, 0.9, 0.35, "07L", "25R");
+  SetRunway(&four[1], -0.8, -0.75, 0.8, 0.05, "07R", "25L");
+  SetRunway(&four[2], -0.3, 0.6, 0.5, -0.9, "14L", "32R");
+  SetRunway(&four[3], 0.1, 0.9, 0.7, -0.4, "14R", "32L");
+  static RunwayRecord crossing[2];
+  SetRunway(&crossing[0], -0.7, 0.0, 0.7, 0.0, "09", "27");
+  SetRunway(&crossing[1], 0.0, -0.5, 0.0, 0.5, "18", "36");
+  struct Airport {
+    const char* name;
+    const RunwayRecord* runways;
+    int count;
+    double extent;
+  } airports[] = {{"runway_diagram_four_runways", four, 4, 2.0},
+                  {"runway_diagram_crossing", crossing, 2, 1.6}};
+  for (const Airport& a : airports) {
+    ClearScreen();
+    PublishRunwayDiagram(a.runways, a.count, a.extent);
+    Picture(a.name, [] {
+      const RenderState& r = Render();
+      DrawAptRunwayDiagram(r.origin_x + 12 * r.cw, 11 * r.cw, r.origin_y, 6 * r.rh);
+    });
+  }
+}
+
+}  // namespace
