@@ -4,6 +4,9 @@
 
 namespace {
 
+// Two crossings this close (NM) are the same point: a corner met by two edges.
+constexpr double kSamePoint = 0.002;
+
 enum Edge : int { kEdgeTop = 0, kEdgeBottom = 1, kEdgeLeft = 2, kEdgeRight = 3 };
 
 // A value in thousandths of a NM, truncated; far values are held at a bound well beyond any
@@ -74,7 +77,8 @@ bool ClipToWindow(const MapWindow& w, const MapLine& line, bool infinite, double
     if (!InMapWindow(w, x, y)) continue;
     if (!infinite && !OnSegment(x, y, *x1, *y1, *x2, *y2)) continue;
     // A line through a corner crosses two edges at the same point: count it once.
-    if (found == 1 && Milli(x) == Milli(cx[0]) && Milli(y) == Milli(cy[0])) continue;
+    if (found == 1 && std::fabs(x - cx[0]) <= kSamePoint && std::fabs(y - cy[0]) <= kSamePoint)
+      continue;
     cx[found] = x;
     cy[found] = y;
     ++found;

@@ -109,7 +109,12 @@ void Arrowhead(const MapBox& b, Pt from, Pt to) {
 void IdentMark(const MapBox& b, Pt p, const char* ident, bool* right_side) {
   const RenderState& r = Render();
   const int half = r.sw / 2 - 1;
-  plat::FillRect(r.canvas, p.x - half, p.y - half, p.x + half + 1, p.y + half + 1, r.text_brush);
+  // The square is cut at the box's edges.
+  const int left = p.x - half < b.x0 ? b.x0 : p.x - half;
+  const int top = p.y - half < b.y0 ? b.y0 : p.y - half;
+  const int right = p.x + half + 1 > b.x0 + b.w ? b.x0 + b.w : p.x + half + 1;
+  const int bottom = p.y + half + 1 > b.y0 + b.h ? b.y0 + b.h : p.y + half + 1;
+  plat::FillRect(r.canvas, left, top, right, bottom, r.text_brush);
   const int len = static_cast<int>(strnlen(ident, kIdentSize));
   int x = p.x + r.sw;
   if (!*right_side) {
@@ -205,6 +210,12 @@ void SymbolIdent(const MapBox& b, Pt p, int y, const char* ident) {
   BoxText(b, x, y, text);
 }
 
+// Whether a shape reaching k pixels around p lies wholly in the box; a station at the window's
+// edge keeps its ident but not a shape that would spill over the box.
+bool ShapeFits(const MapBox& b, Pt p, int k) {
+  return p.x - k >= b.x0 && p.x + k < b.x0 + b.w && p.y - k >= b.y0 && p.y + k < b.y0 + b.h;
+}
+
 void DrawSymbols(const MapBox& b, const MapView& v) {
   const RenderState& r = Render();
   plat::Canvas* c = r.canvas;
@@ -219,16 +230,20 @@ void DrawSymbols(const MapBox& b, const MapView& v) {
     plat::SelectBrush(c, r.text_brush);
     if (m.kind == kSymbolNdb) {
       const int d = r.sw;
-      Circle(c, pt.x - d / 2, pt.y - d / 2, pt.x - d / 2 + d, pt.y - d / 2 + d);
+      if (ShapeFits(b, pt, d / 2 + 1)) Circle(c, pt.x - d / 2, pt.y - d / 2, pt.x - d / 2 + d, pt.y - d / 2 + d);
       plat::SelectFont(c, r.small_font);
       SymbolIdent(b, pt, pt.y + r.sh / 2 + 1, m.ident);
     } else {
       if (m.kind == kSymbolVor) {
         const int d = r.cw;
-        Circle(c, pt.x - d / 2, pt.y - d / 2, pt.x - d / 2 + d, pt.y - d / 2 + d);
-        plat::Ellipse(c, pt.x - 1, pt.y - 1, pt.x + 1, pt.y + 1);
+        if (ShapeFits(b, pt, d / 2 + 1)) {
+          Circle(c, pt.x - d / 2, pt.y - d / 2, pt.x - d / 2 + d, pt.y - d / 2 + d);
+          plat::Ellipse(c, pt.x - 1, pt.y - 1, pt.x + 1, pt.y + 1);
+        }
       } else if (p.range > kDiamondRange) {
-        DrawCellCharacter(pt.x - r.sw / 2, pt.y - r.sw / 2, r.cw, r.rh, kCharDiamond, false, false);
+        // The diamond of the screen's airport symbol, without the symbol's cell background.
+        const int n = r.cw / 2 - 2;
+        if (n >= 2 && ShapeFits(b, pt, n + 1)) DrawDiamondOutlines(pt.x, pt.y, n);
       }
       plat::SelectFont(c, r.small_font);
       SymbolIdent(b, pt, pt.y + r.rh / 2 + 1, m.ident);

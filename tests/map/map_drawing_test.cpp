@@ -178,7 +178,7 @@ TEST_F(MapDrawing, AirportDiamondAboveTwoMiles) {
         EXPECT_EQ(diamond, 0);
       }
       const int ident_top = py + r.rh / 2 + 1;
-      EXPECT_GT(c.Count(px - 2 * r.sw, ident_top, px + 2 * r.sw, ident_top + r.sh, kTextRgb), 0);
+      EXPECT_GT(c.Ink(px - 2 * r.sw, ident_top, px + 2 * r.sw, ident_top + r.sh), 0);
     }
   }
 }
@@ -243,7 +243,7 @@ TEST_F(MapDrawing, RunwayLabelsWhole) {
         int ink = 0;
         for (int y = top; y < top + r.sh; ++y)
           for (int x = left + i * r.sw; x < left + (i + 1) * r.sw; ++x)
-            if (y != py && x != px && c.Pixel(x, y) == kTextRgb) ++ink;
+            if (y != py && x != px && c.Pixel(x, y) != kBackRgb) ++ink;
         EXPECT_GT(ink, 0);
       }
     }

@@ -163,12 +163,23 @@ int MapCanvas::Count(int left, int top, int right, int bottom, uint32_t rgb) con
   return n;
 }
 
+int MapCanvas::Ink(int left, int top, int right, int bottom) const {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x)
+      if (Pixel(x, y) != kBackRgb && Pixel(x, y) != 0xFF000000u) ++n;
+  return n;
+}
+
 int MapCanvas::CountOutside(int left, int top, int right, int bottom) const {
   int n = 0;
   for (int y = 0; y < h_; ++y)
     for (int x = 0; x < w_; ++x) {
       if (x >= left && x < right && y >= top && y < bottom) continue;
-      if (Pixel(x, y) != kBackRgb) ++n;
+      if (Pixel(x, y) != kBackRgb) {
+        if (n < 8) ADD_FAILURE() << "drawn outside the box at " << x << "," << y;
+        ++n;
+      }
     }
   return n;
 }

@@ -44,6 +44,8 @@ class MapCanvas {
 
   uint32_t Pixel(int x, int y) const;  // 0xFF000000 off the surface
   int Count(int left, int top, int right, int bottom, uint32_t rgb) const;
+  // Pixels that are not background (text is drawn with grey edges).
+  int Ink(int left, int top, int right, int bottom) const;
   // Any pixel that is neither background nor off the surface outside the box.
   int CountOutside(int left, int top, int right, int bottom) const;
   void Clear();  // the whole surface in the background colour
