@@ -211,6 +211,35 @@ TEST_F(MapDrawing, PointBeyondTheBoxOnItsEdge) {
   }
 }
 
+// No arrowhead on a line shorter than a pixel (a Direct-To from on top of the waypoint, a leg
+// cut down to a corner): nothing is drawn away from the point.
+TEST_F(MapDrawing, NoArrowheadOnAZeroLengthLine) {
+  for (Size s : kSizes) {
+    SCOPED_TRACE(s.w);
+    MapCanvas c(s.w, s.h);
+    const Box b = CombinedBox();
+    MapView v = ViewWith(20, kMapNorthUp);
+    v.picture.leg_count = 2;
+    for (MapSegment& l : v.picture.legs) {
+      l = MapSegment{};
+      l.x1 = l.x2 = 3;
+      l.y1 = l.y2 = -4;
+      l.arrow = 1;
+      l.kind = kSegmentDirectTo;
+    }
+    v.picture.legs[1].x2 = 3.0001;  // far less than a pixel long
+    DrawMapView(v, b.x0, b.w, b.y0, b.h, 1);
+    const int a = static_cast<int>(b.h * 0.103);
+    const int ya = b.y0 + static_cast<int>(b.h * 0.5 - a * 0.5) + a / 2;
+    const int px = b.x0 + b.w / 2 + static_cast<int>(3 * b.w / 20.0);
+    const int py = ya - static_cast<int>(-4 * b.h / 20.0);
+    // Only the aircraft symbol and at most the point itself.
+    const int aircraft = c.Ink(b.x0 + b.w / 2 - b.w / 10, ya - b.h / 10, b.x0 + b.w / 2 + b.w / 10, ya + b.h / 10);
+    EXPECT_LE(c.Ink(0, 0, s.w, s.h) - aircraft, 1);
+    EXPECT_LE(c.Ink(px - 1, py - 1, px + 2, py + 2), 1);
+  }
+}
+
 // Labels of two and three characters each drawn whole: every character cell has ink off the
 // runway line.
 TEST_F(MapDrawing, RunwayLabelsWhole) {

@@ -103,7 +103,7 @@ TEST_F(MapPictures, CombinedMapRunwaysAtOneMile) {
   struct Rw {
     double brg, half_nm;
     uint8_t n1, d1, n2, d2;
-  } rws[3] = {{66, 0.8, 6, 1, 24, 2}, {66, 0.8, 6, 2, 24, 1}, {140, 0.5, 14, 0, 32, 0}};
+  } rws[3] = {{66, 0.4, 6, 1, 24, 2}, {66, 0.4, 6, 2, 24, 1}, {140, 0.3, 14, 0, 32, 0}};
   for (int i = 0; i < 3; ++i) {
     double clat = 0, clon = 0;
     Destination(g_scene.lat, g_scene.lon, 330 + i * 60.0, i == 2 ? 0.2 : 0.15 + 0.15 * i, &clat, &clon);
@@ -132,7 +132,7 @@ TEST_F(MapPictures, Nav1DeviationLeftAndRight) {
     reading.full_scale = 5;
     const std::string side = d < 0 ? "left" : "right";
     ClearScreen();
-    PutText(0, 0, 0, "+++++ +++++");
+    PutText(1, 0, 0, "+++++ +++++");
     Picture("nav1_window_cdi_" + side + "_of_course", [&] {
       PaintRows();
       const RenderState& r = Render();
