@@ -10,6 +10,7 @@
 #include "core/device_state.h"
 #include "display/overlays.h"
 #include "display/render_state.h"
+#include "display/screen_buffer.h"
 #include "map_fixture.h"
 
 namespace {
@@ -282,6 +283,44 @@ TEST_F(MapDrawing, RunwayLabelsWhole) {
     DrawRunwayDiagram(b.x0, b.w, b.y0, b.h, nullptr, 2, 2.0);
     EXPECT_EQ(c.CountOutside(0, 0, 0, 0), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The combined map's layout over a screen full of text: the text column, the divider, the map
+// box cleared of the page's cells, the range label cut at its first blank, the right menu and
+// the scan ident only when shown.
+TEST_F(MapDrawing, CombinedLayout) {
+  MapCanvas c(796, 372);
+  RenderState& r = Render();
+  FillBlank(&r.paint);
+  for (ScreenCell& cell : r.paint.cells) cell.character = 'X';
+  const char range[] = "20 X";
+  for (int i = 0; i < 4; ++i) r.paint.cells[6 * kScreenColumns + 8 + i].character = static_cast<uint8_t>(range[i]);
+  const int cw = r.cw, rh = r.rh, ox = r.origin_x, oy = r.origin_y;
+  auto cell_ink = [&](int row, int col) { return c.Ink(ox + col * cw, oy + row * rh, ox + (col + 1) * cw, oy + (row + 1) * rh); };
+  MapView v;
+  v.picture.range = 20;
+  PaintCombinedMapLayoutOf(v);
+  for (int row = 0; row < 7; ++row) EXPECT_GT(cell_ink(row, 3), 0) << row;
+  EXPECT_EQ(c.Pixel(ox + 7 * cw + cw / 2, oy + 3 * rh), kTextRgb);  // divider
+  EXPECT_EQ(cell_ink(1, 10), 0);   // map box: the page's cells are not painted
+  EXPECT_EQ(cell_ink(0, 18), 0);   // right menu off
+  EXPECT_GT(cell_ink(6, 8), 0);    // "20"
+  EXPECT_EQ(cell_ink(6, 11), 0);   // after the blank: not painted
+  EXPECT_EQ(cell_ink(6, 20), 0);   // no scan ident
+
+  c.Clear();
+  v.state.right_menu = 1;
+  v.scan_ident = 1;
+  PaintCombinedMapLayoutOf(v);
+  EXPECT_GT(cell_ink(0, 18), 0);
+  EXPECT_GT(cell_ink(3, 22), 0);
+  EXPECT_EQ(c.Ink(ox + 18 * cw, oy + 4 * rh + 2, ox + 19 * cw, oy + 5 * rh), 0);  // below the menu's bottom
+  EXPECT_GT(cell_ink(6, 20), 0);
+  EXPECT_EQ(c.Pixel(ox + 14 * cw + cw / 2, oy + 2 * rh), kTextRgb);  // the menu's left side
 }
 
 }  // namespace
