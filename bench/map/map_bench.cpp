@@ -89,7 +89,7 @@ void BM_CombinedMapFrame4x(benchmark::State& state) {
   r.origin_x = 7;
   r.origin_y = 4;
   static MapView v;
-  v.state.range = 40;
+  v.state.range = 240;
   v.state.vor_filter = kVorTlh;
   v.state.ndb_symbols = v.state.airport_symbols = 1;
   v.state.right_menu = 1;
