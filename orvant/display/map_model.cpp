@@ -143,7 +143,9 @@ void AddDirectToLine(const MapInputs& in, double angle, const MapWindow& w, MapP
   }
   CopyIdent(s.end_ident, kIdentSize, in.active.ident);
   s.kind = in.navigation == kNavDirectToPlan ? kSegmentDirectToPlan : kSegmentDirectTo;
-  s.arrow = (in.obs_mode == 0 && InMapWindow(w, s.x2, s.y2)) ? 1 : 0;
+  // end_mark 1: the waypoint lies in the window and gets its mark ("*", or its ident).
+  s.end_mark = InMapWindow(w, s.x2, s.y2) ? 1 : 0;
+  s.arrow = (in.obs_mode == 0 && s.end_mark != 0) ? 1 : 0;
   const MapLine line = LineThrough(s.x1, s.y1, s.x2, s.y2);
   s.slope = line.slope;
   s.intercept = line.intercept;

@@ -48,7 +48,7 @@ enum MapSegmentKind : int32_t {
 struct MapSegment {
   double x1, x2, y1, y2;    // NM, map coordinates
   double slope, intercept;  // line form of the unclipped line
-  int32_t start_mark, end_mark;
+  int32_t start_mark, end_mark;  // legs: plan indexes (0 none); Direct-To: 1 end in the window
   char start_ident[kIdentSize], end_ident[kIdentSize];
   int32_t arrow;   // 1: arrowhead at the end
   int32_t kind;    // MapSegmentKind

@@ -163,6 +163,7 @@ TEST(MapLists, LegsMarksArrowsAndHiding) {
   const MapSegment& dt = p.legs[4];
   EXPECT_EQ(dt.kind, kSegmentDirectToPlan);
   EXPECT_EQ(dt.arrow, 1);
+  EXPECT_EQ(dt.end_mark, 1);
   EXPECT_STREQ(dt.end_ident, "AKERO");
   EXPECT_NEAR(dt.x1, 0, 0.01);
   EXPECT_NEAR(dt.y1, 0, 0.01);
