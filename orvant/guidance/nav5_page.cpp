@@ -16,8 +16,10 @@ Nav5Hooks g_hooks;
 MapInputSource g_source = nullptr;
 
 constexpr int kLeftColumn = 0;
-constexpr int kWindowColumns = 11;
+constexpr int kRightColumn = 12;
 constexpr int kRightCrsrColumn = 18;
+constexpr int kScanColumn = 18;
+constexpr int kRangeColumn = 8;  // combined map: the range label on row 6
 constexpr double kDashKnots = 3.0;  // tracks, speeds and times show dashes below this
 constexpr uint32_t kAttrLabel = kAttrSmallPacked;
 constexpr uint32_t kAttrLabelSelected = kAttrSmallPacked | kAttrInverse;
@@ -329,11 +331,11 @@ void WriteCombined(const MapInputs& in) {
   WriteRowField(5, g_map.row5, menu && g_map.left_item == kItemRow5, in, true);
   WriteRowField(6, g_map.row6, menu && g_map.left_item == kItemRow6, in, false);
   if (g_map.range_index == kMapRangeAuto && menu && g_map.left_item == kItemRange) {
-    PutText(6, 8, 0, "AUTO");
+    PutText(6, kRangeColumn, 0, "AUTO");
   } else {
-    PutText(6, 8, 0, "%-4d", static_cast<int>(g_map.range));
+    PutText(6, kRangeColumn, 0, "%-4d", static_cast<int>(g_map.range));
   }
-  if (menu && g_map.left_item == kItemRange) SetAttr(6, 8, 4, kAttrInverse);
+  if (menu && g_map.left_item == kItemRange) SetAttr(6, kRangeColumn, 4, kAttrInverse);
   if (g_map.right_menu != 0) WriteRightMenu(in);
 }
 
@@ -376,7 +378,7 @@ int Nav5Event(int code, PageWindow window) {
       return kPageDone;
     case kEventTick:
       MapTick();
-      DrawNav5(window == kWindowLeft || CombinedShown() ? 0 : 12);
+      DrawNav5(window == kWindowLeft || CombinedShown() ? kLeftColumn : kRightColumn);
       return kPageDone;
     default:
       break;
@@ -387,7 +389,7 @@ int Nav5Event(int code, PageWindow window) {
   } else {
     SingleWindowEvent(code, window);
   }
-  DrawNav5(window == kWindowLeft || CombinedShown() ? 0 : 12);
+  DrawNav5(window == kWindowLeft || CombinedShown() ? kLeftColumn : kRightColumn);
   return kPageDone;
 }
 
@@ -405,9 +407,9 @@ void DrawNav5(int column) {
   const bool scan = combined && g_inputs.scan_on != 0 && g_inputs.scan_ident[0] != 0;
   if (combined) {
     WriteCombined(g_inputs);
-    if (scan) PutText(6, 18, kAttrInverse, "%-5s", g_inputs.scan_ident);
+    if (scan) PutText(6, kScanColumn, kAttrInverse, "%-5s", g_inputs.scan_ident);
   } else {
-    WriteSingleWindow(column == kLeftColumn ? kLeftColumn : 12, g_inputs);
+    WriteSingleWindow(column == kLeftColumn ? kLeftColumn : kRightColumn, g_inputs);
   }
   PublishMapView(g_picture, g_map, scan);
 }
