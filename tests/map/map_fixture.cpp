@@ -184,20 +184,25 @@ int MapCanvas::CountOutside(int left, int top, int right, int bottom) const {
   return n;
 }
 
-bool MapCanvas::WritePng(const std::string& name) const {
+bool WritePixelsPng(const std::string& name, int width, int height, const std::vector<uint32_t>& px) {
+  if (px.size() != static_cast<size_t>(width) * height) return false;
   std::error_code ec;
   std::filesystem::create_directories(MAP_PICTURE_DIR, ec);
-  std::vector<unsigned char> rgb(static_cast<size_t>(w_) * h_ * 3);
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
-      const uint32_t p = Pixel(x, y);
-      unsigned char* o = &rgb[(static_cast<size_t>(y) * w_ + x) * 3];
-      o[0] = static_cast<unsigned char>(p >> 16);
-      o[1] = static_cast<unsigned char>(p >> 8);
-      o[2] = static_cast<unsigned char>(p);
-    }
+  std::vector<unsigned char> rgb(px.size() * 3);
+  for (size_t i = 0; i < px.size(); ++i) {
+    rgb[i * 3] = static_cast<unsigned char>(px[i] >> 16);
+    rgb[i * 3 + 1] = static_cast<unsigned char>(px[i] >> 8);
+    rgb[i * 3 + 2] = static_cast<unsigned char>(px[i]);
+  }
   const std::string file = std::string(MAP_PICTURE_DIR) + "/" + name + ".png";
-  return stbi_write_png(file.c_str(), w_, h_, 3, rgb.data(), w_ * 3) != 0;
+  return stbi_write_png(file.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+}
+
+bool MapCanvas::WritePng(const std::string& name) const {
+  std::vector<uint32_t> px(static_cast<size_t>(w_) * h_);
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x) px[static_cast<size_t>(y) * w_ + x] = Pixel(x, y);
+  return WritePixelsPng(name, w_, h_, px);
 }
 
 Box CombinedBox() {

@@ -60,6 +60,9 @@ class MapCanvas {
   void* dc_;
 };
 
+// Writes 0x00RRGGBB pixels as PNG into the pictures folder.
+bool WritePixelsPng(const std::string& name, int width, int height, const std::vector<uint32_t>& px);
+
 // The map box of the combined map and of a window map for the canvas (from Render()).
 struct Box {
   int x0, w, y0, h;

@@ -14,6 +14,7 @@
 #include "display/overlays.h"
 #include "display/render_state.h"
 #include "display/screen_buffer.h"
+#include "core/sphere_math.h"
 #include "guidance/nav5_page.h"
 #include "map_fixture.h"
 
@@ -149,6 +150,49 @@ TEST_F(MapPictures, Nav1DeviationLeftAndRight) {
     const RenderState& r = Render();
     DrawDeviationReading(DeviationReading{}, r.origin_x, r.origin_y + r.rh, 1);
   });
+}
+
+// The combined map along the route: the aircraft flies from UUEE over MR towards AKERO; twelve
+// numbered frames at natural size and one contact sheet of them (4 x 3).
+TEST_F(MapPictures, FlightAlongTheRoute) {
+  SelectLeftGroup(kLeftNav, 5);
+  SelectRightGroup(kRightNav, 5);
+  MapState& st = MutableMapState();
+  st.vor_filter = kVorTlh;
+  st.ndb_symbols = 1;
+  st.airport_symbols = 1;
+  st.range_index = 8;
+  st.range = 30;
+  const MapInputs start = FlyingScene();
+  constexpr int kFrames = 12, kColumns = 4, kW = 199, kH = 93;
+  std::vector<uint32_t> sheet(static_cast<size_t>(kW) * kColumns * kH * (kFrames / kColumns), 0);
+  const int sheet_w = kW * kColumns;
+  for (int f = 0; f < kFrames; ++f) {
+    // Along UUEE -> MR for the first half, MR -> AKERO for the second, by straight steps.
+    const MapRoutePoint& a = start.points[f < kFrames / 2 ? 0 : 1];
+    const MapRoutePoint& b = start.points[f < kFrames / 2 ? 1 : 2];
+    const double t = (f % (kFrames / 2)) / static_cast<double>(kFrames / 2);
+    g_scene = start;
+    g_scene.lat = a.lat + (b.lat - a.lat) * t;
+    g_scene.lon = a.lon + (b.lon - a.lon) * t;
+    const double track = InitialBearing(g_scene.lat, g_scene.lon, b.lat, b.lon, 0);
+    g_scene.track_display = static_cast<int32_t>(track);
+    g_scene.heading_mag = track;
+    ActivatePoint(&g_scene, f < kFrames / 2 ? 1 : 2);
+    g_scene.desired_track = track;
+    g_scene.distance_nm = GreatCircleDistanceKm(g_scene.lat, g_scene.lon, b.lat, b.lon) * kKmToNm;
+    DrawNav5(0);
+    MapCanvas c(kW, kH);
+    Render().paint = BackBuffer();
+    PaintCombinedMapLayout();
+    char name[32];
+    std::snprintf(name, sizeof name, "flight_frame_%02d", f);
+    EXPECT_TRUE(c.WritePng(name));
+    const int ox = (f % kColumns) * kW, oy = (f / kColumns) * kH;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) sheet[static_cast<size_t>(oy + y) * sheet_w + ox + x] = c.Pixel(x, y);
+  }
+  EXPECT_TRUE(WritePixelsPng("flight_contact_sheet", sheet_w, kH * (kFrames / kColumns), sheet));
 }
 
 void SetRunway(RunwayRecord* r, double x1, double y1, double x2, double y2, const char* l1,
