@@ -2,7 +2,9 @@
 // knobs, AUTO range through MapTick, and the lists published for the renderer.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "core/page_services.h"
 #include "display/overlay_inputs.h"
@@ -257,6 +259,40 @@ TEST_F(Nav5Page, PublishesTheListsItBuilt) {
   EXPECT_EQ(v.scan_ident, 1);
   EXPECT_EQ(Row(6, 18, 22), "KLIN ");
   EXPECT_EQ(GetAttr(6, 18), kAttrInverse);
+}
+
+}  // namespace
+
+namespace {
+
+// The renderer's copy is always one whole published picture: a writer publishes lists whose
+// every coordinate carries its generation while a reader copies and checks them.
+TEST(MapPublication, CopiesAreWhole) {
+  ASSERT_TRUE(CreateScreenLock());
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    static MapPicture p;
+    MapState s;
+    for (int g = 1; !stop.load(); ++g) {
+      p.leg_count = kMapLegCapacity;
+      p.symbol_count = kMapSymbolCapacity;
+      for (MapSegment& l : p.legs) l.x1 = l.y2 = g;
+      for (MapSymbol& m : p.symbols) m.x = g;
+      PublishMapView(p, s, false);
+    }
+  });
+  static MapView v;
+  int torn = 0;
+  for (int i = 0; i < 2000; ++i) {
+    CopyMapView(&v);
+    const double g = v.picture.legs[0].x1;
+    for (const MapSegment& l : v.picture.legs) torn += (l.x1 != g || l.y2 != g);
+    for (const MapSymbol& m : v.picture.symbols) torn += (m.x != g);
+  }
+  stop = true;
+  writer.join();
+  DeleteScreenLock();
+  EXPECT_EQ(torn, 0);
 }
 
 }  // namespace
