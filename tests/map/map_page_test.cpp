@@ -283,7 +283,7 @@ TEST(MapPublication, CopiesAreWhole) {
   });
   static MapView v;
   int torn = 0;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     CopyMapView(&v);
     const double g = v.picture.legs[0].x1;
     for (const MapSegment& l : v.picture.legs) torn += (l.x1 != g || l.y2 != g);
