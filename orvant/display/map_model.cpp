@@ -6,6 +6,7 @@
 
 #include "core/sphere_math.h"
 #include "display/map_clip.h"
+#include "navdb/runway_geometry.h"
 
 const int32_t kMapRanges[kMapRangeCount] = {1,  2,   3,   5,   7,   10,  15,  20,  30,
                                             40, 60,  80,  120, 160, 240, 360, 480, 1000};
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kLastRangeIndex = kMapRangeCount - 1;
 constexpr double kStoppedKnots = 1.0;  // track-up needs more than this to have a track
-// The designator letters of runway labels.
-constexpr uint8_t kDesignatorLeft = 1, kDesignatorRight = 2;
 // Runways are shown up to this range; labels on every runway at the first range.
 constexpr double kRunwayRange = 2.0;
 
@@ -23,12 +22,6 @@ bool Finite(double v) { return std::isfinite(v); }
 
 void CopyIdent(char* dst, int size, const char* src) {
   std::snprintf(dst, static_cast<size_t>(size), "%s", src != nullptr ? src : "");
-}
-
-// "%02d" and the designator letter, at most three characters.
-void RunwayLabel(uint8_t number, uint8_t designator, char out[4]) {
-  const char* letter = designator == kDesignatorLeft ? "L" : designator == kDesignatorRight ? "R" : "";
-  std::snprintf(out, 4, "%02d%s", number % 100, letter);
 }
 
 bool AircraftUsable(const MapInputs& in) {

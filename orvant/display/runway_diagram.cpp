@@ -26,10 +26,17 @@ bool EndsFinite(const RunwayRecord& r) {
   return std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) && std::isfinite(r.y2);
 }
 
-// A label centred on its point (left edge sw/2 left, top sh/2 above), drawn whole.
-void Label(const RenderState& r, int x, int y, const char* label) {
+// A label on its point (left edge sw/2 left, top sh/2 above), drawn whole: a label at the box's
+// edge is moved in so that none of it is cut off.
+void Label(const RenderState& r, const DiagramBox& b, int x, int y, const char* label) {
   const int len = static_cast<int>(strnlen(label, 4));
-  if (len > 0) plat::DrawText(r.canvas, x - r.sw / 2, y - r.sh / 2, label, len);
+  if (len == 0) return;
+  int left = x - r.sw / 2, top = y - r.sh / 2;
+  if (left > b.x0 + b.w - len * r.sw) left = b.x0 + b.w - len * r.sw;
+  if (left < b.x0) left = b.x0;
+  if (top > b.y0 + b.h - r.sh) top = b.y0 + b.h - r.sh;
+  if (top < b.y0) top = b.y0;
+  plat::DrawText(r.canvas, left, top, label, len);
 }
 
 }  // namespace
@@ -57,10 +64,10 @@ void DrawRunwayDiagram(int x0, int w, int y0, int h, const RunwayRecord* runways
     char label[4];
     std::memcpy(label, rw.primary_label, sizeof label);
     label[3] = 0;
-    Label(r, b.X(rw.x1), b.Y(rw.y1), label);
+    Label(r, b, b.X(rw.x1), b.Y(rw.y1), label);
     std::memcpy(label, rw.secondary_label, sizeof label);
     label[3] = 0;
-    Label(r, b.X(rw.x2), b.Y(rw.y2), label);
+    Label(r, b, b.X(rw.x2), b.Y(rw.y2), label);
   }
   plat::SelectFont(c, r.main_font);
 }

@@ -277,6 +277,19 @@ TEST_F(MapDrawing, RunwayLabelsWhole) {
         EXPECT_GT(ink, 0);
       }
     }
+    // Ends on the box's edges (the extent is twice the largest offset): the labels stay whole
+    // inside the box.
+    c.Clear();
+    RunwayRecord edge{};
+    edge.x1 = -1;
+    edge.y1 = -1;
+    edge.x2 = 1;
+    edge.y2 = 1;
+    std::strcpy(edge.primary_label, "05L");
+    std::strcpy(edge.secondary_label, "23R");
+    DrawRunwayDiagram(b.x0, b.w, b.y0, b.h, &edge, 1, 2.0);
+    EXPECT_EQ(c.CountOutside(b.x0, b.y0, b.x0 + b.w, b.y0 + b.h), 0);
+    EXPECT_GT(c.Ink(b.x0 + b.w - 3 * r.sw, b.y0, b.x0 + b.w, b.y0 + r.sh), 3 * r.sw);  // "23R"
     // Without an extent or runways: nothing.
     c.Clear();
     DrawRunwayDiagram(b.x0, b.w, b.y0, b.h, rw, 2, 0.0);

@@ -269,7 +269,7 @@ namespace {
 // every coordinate carries its generation while a reader copies and checks them.
 TEST(MapPublication, CopiesAreWhole) {
   ASSERT_TRUE(CreateScreenLock());
-  std::atomic<bool> stop{false};
+  std::atomic<bool> stop{false}, published{false};
   std::thread writer([&] {
     static MapPicture p;
     MapState s;
@@ -279,8 +279,10 @@ TEST(MapPublication, CopiesAreWhole) {
       for (MapSegment& l : p.legs) l.x1 = l.y2 = g;
       for (MapSymbol& m : p.symbols) m.x = g;
       PublishMapView(p, s, false);
+      published.store(true);
     }
   });
+  while (!published.load()) std::this_thread::yield();  // what earlier tests published is gone
   static MapView v;
   int torn = 0;
   for (int i = 0; i < 20000; ++i) {

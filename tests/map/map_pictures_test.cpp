@@ -5,6 +5,7 @@
 // something drawn inside its box and nothing outside the screen's own pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "display/screen_buffer.h"
 #include "core/sphere_math.h"
 #include "guidance/nav5_page.h"
+#include "navdb/runway_geometry.h"
 #include "map_fixture.h"
 
 namespace {
@@ -195,37 +197,52 @@ TEST_F(MapPictures, FlightAlongTheRoute) {
   EXPECT_TRUE(WritePixelsPng("flight_contact_sheet", sheet_w, kH * (kFrames / kColumns), sheet));
 }
 
-void SetRunway(RunwayRecord* r, double x1, double y1, double x2, double y2, const char* l1,
-               const char* l2) {
-  *r = RunwayRecord{};
-  r->x1 = x1;
-  r->y1 = y1;
-  r->x2 = x2;
-  r->y2 = y2;
-  std::strncpy(r->primary_label, l1, 3);
-  std::strncpy(r->secondary_label, l2, 3);
+// A runway from its centre's bearing and distance from the airport, its true heading, length
+// (m), numbers and designators, through the database's own geometry.
+RunwayRecord Runway(double apt_lat, double apt_lon, double brg, double km, double heading,
+                    double length, uint8_t n1, uint8_t d1, uint8_t n2, uint8_t d2) {
+  RunwayRecord r{};
+  r.heading = static_cast<float>(heading);
+  r.length = static_cast<float>(length);
+  r.primary_number = n1;
+  r.primary_designator = d1;
+  r.secondary_number = n2;
+  r.secondary_designator = d2;
+  double lat = apt_lat, lon = apt_lon;
+  DestinationPoint(apt_lat, apt_lon, km, brg, &lat, &lon);
+  ComputeRunwayGeometry(apt_lat, apt_lon, lat, lon, &r);
+  return r;
 }
 
+double Extent(const RunwayRecord* r, int n) {
+  double m = 0;
+  for (int i = 0; i < n; ++i) m = std::fmax(m, RunwayMaxOffset(r[i]));
+  return 2 * m;
+}
+
+// The demo world's Sheremetyevo (two parallel runways) and Vnukovo (two crossing), and a
+// four-runway airport of two parallel pairs.
 TEST_F(MapPictures, RunwayDiagrams) {
-  // Four runways: two parallel pairs, as at a large airport.
-  static RunwayRecord four[4];
-  SetRunway(&four[0], -0.9, -0.45, 0.9, 0.35, "07L", "25R");
-  SetRunway(&four[1], -0.8, -0.75, 0.8, 0.05, "07R", "25L");
-  SetRunway(&four[2], -0.3, 0.6, 0.5, -0.9, "14L", "32R");
-  SetRunway(&four[3], 0.1, 0.9, 0.7, -0.4, "14R", "32L");
-  static RunwayRecord crossing[2];
-  SetRunway(&crossing[0], -0.7, 0.0, 0.7, 0.0, "09", "27");
-  SetRunway(&crossing[1], 0.0, -0.5, 0.0, 0.5, "18", "36");
+  const double lat = 55.97, lon = 37.41;
+  static RunwayRecord uuee[2], uuww[2], four[4];
+  uuee[0] = Runway(lat, lon, 343.2, 0.5, 73.2, 3700, 6, 2, 24, 1);
+  uuee[1] = Runway(lat, lon, 163.2, 0.5, 73.2, 3550, 6, 1, 24, 2);
+  uuww[0] = Runway(lat, lon, 0, 0, 12.5, 3060, 1, 0, 19, 0);
+  uuww[1] = Runway(lat, lon, 150, 0.6, 61.4, 3500, 6, 0, 24, 0);
+  four[0] = Runway(lat, lon, 340, 0.9, 70, 3800, 7, 1, 25, 2);
+  four[1] = Runway(lat, lon, 160, 0.4, 70, 3400, 7, 2, 25, 1);
+  four[2] = Runway(lat, lon, 80, 1.2, 140, 2600, 14, 1, 32, 2);
+  four[3] = Runway(lat, lon, 100, 2.0, 140, 2500, 14, 2, 32, 1);
   struct Airport {
     const char* name;
     const RunwayRecord* runways;
     int count;
-    double extent;
-  } airports[] = {{"runway_diagram_four_runways", four, 4, 2.0},
-                  {"runway_diagram_crossing", crossing, 2, 1.6}};
+  } airports[] = {{"runway_diagram_parallel", uuee, 2},
+                  {"runway_diagram_crossing", uuww, 2},
+                  {"runway_diagram_four_runways", four, 4}};
   for (const Airport& a : airports) {
     ClearScreen();
-    PublishRunwayDiagram(a.runways, a.count, a.extent);
+    PublishRunwayDiagram(a.runways, a.count, Extent(a.runways, a.count));
     Picture(a.name, [] {
       const RenderState& r = Render();
       DrawAptRunwayDiagram(r.origin_x + 12 * r.cw, 11 * r.cw, r.origin_y, 6 * r.rh);
