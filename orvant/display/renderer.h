@@ -4,15 +4,17 @@
 // display/brightness.h.
 //
 // Reads, without a lock: DeviceState, the screen layout mode and the self-test graphic flag
-// (core/device_state.h) and the page arrangement (runtime/page_arrangement.h). Reads the
-// published screen only under the screen lock.
+// (core/device_state.h). Reads the published screen and the arrangement of the page windows
+// published with it (display/screen_arrangement.h) only under the screen lock; nothing of the
+// pages, routes or database.
 #pragma once
 
 #include "display/brightness.h"
 #include "gauge_interface.h"
 
-// Module initialisation step 2 (simulator's thread): forget the cached font size and colours and
-// the drawing objects made for them (deleting any left from an earlier life of the module).
+// Module initialisation, after the token variables (simulator's thread): forget the cached font
+// size and colours and the drawing objects made for them (deleting any left from an earlier life
+// of the module).
 void ResetRendererCache();
 // Module shutdown (simulator's thread): release the fonts, pens and brushes.
 void ReleaseRendererObjects();

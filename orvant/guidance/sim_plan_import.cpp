@@ -1,4 +1,4 @@
 #include "guidance/sim_plan_import.h"
 
 void ImportSimFlightPlan() {}
-void ApplySimPlanImport() {}
+void ApplySimPlanImport(const AircraftSnapshot&) {}

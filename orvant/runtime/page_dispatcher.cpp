@@ -16,11 +16,6 @@
 #include "runtime/plan_hand_over.h"
 #include "runtime/status_line.h"
 
-DispatcherState& Dispatcher() {
-  static DispatcherState state;
-  return state;
-}
-
 namespace {
 
 DispatcherState& D() { return Dispatcher(); }
@@ -232,8 +227,6 @@ int Dispatch(int code) {
 
 void ResetPageDispatcher() { Dispatch(kEventInitialise); }
 
-int PullScanState() { return D().pull_scan.load(std::memory_order_relaxed); }
-
 void SelectLeftGroup(int32_t type, int32_t nav_page) {
   MakeLeftGroup(type);
   if (type == kLeftNav) SetNavPage(kWindowLeft, nav_page);
@@ -247,30 +240,6 @@ void SelectRightGroup(int32_t type, int32_t nav_page) {
   if (i >= 0) SetRightIndex(i);
   if (type == kRightNav) SetNavPage(kWindowRight, nav_page);
   ArrangePages();
-}
-
-void SetNavPage(PageWindow window, int32_t n) {
-  if (n < 1 || n > 5) return;
-  if (window == kWindowLeft) {
-    D().left_nav_page.store(n, std::memory_order_relaxed);
-  } else if (window == kWindowRight) {
-    D().right_nav_page.store(n, std::memory_order_relaxed);
-  }
-}
-
-int32_t LeftGroupType() {
-  int32_t i = LeftIndex();
-  return i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type : -1;
-}
-
-int32_t RightGroupType() {
-  int32_t i = RightIndex();
-  return i >= 0 && i < kGroupsPerWindow ? g_right_groups[i].type : -1;
-}
-
-int32_t NavPageNumber(PageWindow window) {
-  return window == kWindowLeft ? D().left_nav_page.load(std::memory_order_relaxed)
-                     : D().right_nav_page.load(std::memory_order_relaxed);
 }
 
 WaypointRef CurrentRightWaypoint() {

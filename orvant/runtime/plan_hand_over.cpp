@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/page_services.h"
 #include "guidance/sim_plan_import.h"
 #include "platform/platform.h"
 #include "runtime/import_lock.h"
@@ -18,7 +19,7 @@ void ApplyPlanHandOver() {
   if (g_pending.load(std::memory_order_acquire) == 0) return;
   plat::Lock* lock = ImportLock();
   if (lock != nullptr) plat::EnterLock(lock);
-  ApplySimPlanImport();
+  ApplySimPlanImport(StepAircraft());
   g_pending.store(0, std::memory_order_relaxed);
   if (lock != nullptr) plat::LeaveLock(lock);
 }

@@ -1,6 +1,5 @@
 #include "runtime/status_line.h"
 
-#include <atomic>
 #include <cstring>
 
 #include "builder/set_pages.h"
@@ -27,12 +26,10 @@ struct StatusState {
 };
 
 StatusState g_status;
-std::atomic<int32_t> g_msg_indication{0};  // shared: read by the renderer
 
 void MsgPendingTo(bool on) {
   g_status.msg_pending = on;
   if (on) g_status.msg_start = plat::TickCount();
-  g_msg_indication.store(on ? 1 : 0, std::memory_order_relaxed);
 }
 
 void DrawModeText() {
@@ -101,7 +98,6 @@ void StatusLine(StatusRequest request, const char* text) {
     case kStatusPromptBOff: g_status.prompt_b = false; break;
     case kStatusReset:
       g_status = StatusState{};
-      g_msg_indication.store(0, std::memory_order_relaxed);
       break;
     case kStatusTick: {
       uint32_t now = plat::TickCount();
@@ -118,7 +114,6 @@ void StatusLine(StatusRequest request, const char* text) {
 }
 
 bool MsgPending() { return g_status.msg_pending; }
-bool MsgIndicationOn() { return g_msg_indication.load(std::memory_order_relaxed) != 0; }
 bool EntPromptOn() { return g_status.prompt_a || g_status.prompt_b; }
 
 void ShowStatusText(const char* text) { StatusLine(kStatusShowText, text); }

@@ -33,8 +33,5 @@ void StatusLine(StatusRequest request, const char* text);
 
 // MSG pending is on.
 bool MsgPending();
-// The combined map's MSG indication (row 5, columns 8-10 of the combined map). Written by the
-// worker, read by the renderer on the simulator's thread without a lock.
-bool MsgIndicationOn();
 // ENT prompt A or B is on.
 bool EntPromptOn();

@@ -28,7 +28,7 @@ TEST_F(DispatcherTest, MsgShowsNewestFirstOneAtATimeThenCloses) {
   AddMessage("FIRST MESSAGE");
   AddMessage("SECOND MESSAGE");
   EXPECT_TRUE(MsgPending());
-  EXPECT_TRUE(MsgIndicationOn());
+  EXPECT_EQ(Row(6).substr(14, 3), "MSG");
   Dispatch(kKeyMessage);
   EXPECT_EQ(Row(0), "SECOND MESSAGE         ");
   EXPECT_FALSE(MsgPending());  // read: pending goes off when the page opens
@@ -91,7 +91,6 @@ TEST_F(DispatcherTest, MsgPendingExpiresAfterThirtySecondsEvenIfNeverRead) {
   Advance(1);
   RefreshStatusLine();
   EXPECT_FALSE(MsgPending());
-  EXPECT_FALSE(MsgIndicationOn());
   EXPECT_EQ(Row(6).substr(14, 3), "   ");
   EXPECT_EQ(MessageCount(), 1);  // the message itself stays on the list
 }
