@@ -66,3 +66,13 @@ void CopyRunwayDiagram(RunwayDiagramView* out) {
   *out = g_diagram;
   LeaveScreenLock();
 }
+
+void ResetOverlayInputs() {
+  EnterScreenLock();
+  g_map_view = MapView{};
+  g_map_view.picture.leg_count = g_map_view.picture.runway_count = g_map_view.picture.symbol_count = 0;
+  g_deviation = DeviationReading{};
+  g_diagram.count = 0;
+  g_diagram.extent = 0;
+  LeaveScreenLock();
+}

@@ -52,3 +52,6 @@ struct RunwayDiagramView {
 // Worker (the APT page on its runway diagram): copies the airport's runways (at most 64).
 void PublishRunwayDiagram(const RunwayRecord* runways, int count, double extent);
 void CopyRunwayDiagram(RunwayDiagramView* out);
+
+// All three back to a fresh load (ResetDisplay).
+void ResetOverlayInputs();

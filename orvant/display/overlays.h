@@ -3,8 +3,8 @@
 // map (both windows on NAV 5), which replaces the renderer's row painting.
 //
 // Simulator's thread, inside a paint: each draws on Render().canvas with the renderer's sizes
-// (cw, rh, sw, sh, origin), fonts, pens and brushes; inputs from the worker are read without a
-// lock.
+// (cw, rh, sw, sh, origin), fonts, pens and brushes; what the worker published for them is
+// copied whole under the screen lock (display/overlay_inputs.h).
 #pragma once
 
 #include "display/overlay_inputs.h"
