@@ -1,5 +1,6 @@
 #include "display/display_reset.h"
 
+#include "display/overlay_inputs.h"
 #include "display/render_state.h"
 #include "display/renderer.h"
 #include "display/screen_buffer.h"
@@ -8,4 +9,5 @@ void ResetDisplay() {
   ReleaseRendererObjects();
   Render() = RenderState{};
   ResetScreenBuffers();
+  ResetOverlayInputs();
 }

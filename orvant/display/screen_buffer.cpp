@@ -50,6 +50,9 @@ struct BlankAtLoad {
 
 }  // namespace
 
+void EnterScreenLock() { LockScreen(); }
+void LeaveScreenLock() { UnlockScreen(); }
+
 ScreenCell BlankCell() {
   ScreenCell c{};
   c.text_colour = kDefaultTextColour;

@@ -79,6 +79,11 @@ void CopyPublished(ScreenBuffer* out);
 struct ScreenArrangement;
 void CopyPublishedFrame(ScreenBuffer* out, ScreenArrangement* arrangement);
 
+// The screen lock around copies of the other pictures published with the screen (the map's
+// lists, the deviation, the runway diagram): either thread, held only for one whole copy.
+void EnterScreenLock();
+void LeaveScreenLock();
+
 // Worker thread: read access to the back buffer (pages, tests).
 const ScreenBuffer& BackBuffer();
 // Worker thread: write access to the back buffer for the brightness step (cell (0,0) colours).
