@@ -8,3 +8,7 @@ int FplPageHandler(int code);
 // Accepted-codes mask: ENT, CLR, left CRSR and the left inner knob (0x18380); the left outer
 // knob joins it while the cursor is on.
 extern uint32_t g_fpl_page_mask;
+
+// Ends an edit of FPL 0 on the FPL page (an open "DEL xxx?" prompt, an insertion being typed)
+// before FPL 0 is replaced as a whole, so that no ENT acts on entries of the plan it replaced.
+void EndFpl0Edit();

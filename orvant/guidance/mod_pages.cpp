@@ -4,5 +4,3 @@ int ModPageHandler(int code) { return 0; }
 
 uint32_t g_mod_page_mask = 0x18380;
 
-int32_t NavigationMode() { return 0; }
-double ObsCourse() { return 0.0; }

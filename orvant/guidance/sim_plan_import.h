@@ -1,11 +1,49 @@
-// Import of the simulator's GPS flight plan into FPL 0.
+// Import of the simulator's GPS flight plan ("FS2002 GPS DATA") into FPL 0.
+//
+// The menu command runs on the simulator's thread: it reads the block, matches each waypoint
+// against the database (under the database lock, after checking again that the device is
+// operating) and fills the import buffer under the flight-plan import lock; the dispatcher's
+// tick applies the buffer on the worker (ApplySimPlanImport, the lock held).
+//
+// The block holds the waypoint array as a 32-bit address of the simulator's process. The 32-bit
+// module reads it as the pointer it is; a 64-bit build has no such pointer and asks the address
+// resolver that its host installs (none: nothing is imported) — an address is never cut down
+// or widened into a pointer by guesswork.
 #pragma once
 
-// Simulator's thread (menu command "ORVANT AFP->FPL0"): fill the import buffer under the
-// flight-plan import lock, then ask for the hand-over (RequestPlanHandOver, plan_hand_over.h);
-// the dispatcher's tick applies it on the worker.
+#include <cstddef>
+#include <cstdint>
+
+#include "guidance/aircraft_snapshot.h"
+#include "guidance/flight_plan.h"
+
+constexpr int kImportCapacity = 30;
+constexpr const char* kGpsDataName = "FS2002 GPS DATA";
+
+struct ImportBuffer {
+  FlightPlanEntry entries[kImportCapacity];
+  int32_t count;
+};
+
+// Maps a 32-bit address of the simulator's block to readable memory of `bytes` bytes, or
+// nullptr. Used only where pointers are wider than 32 bits.
+using SimAddressResolver = const uint8_t* (*)(uint32_t address, uint32_t bytes);
+void SetSimAddressResolver(SimAddressResolver fn);
+// The readable memory behind a 32-bit address (see the top of this file).
+const uint8_t* SimAddress32(uint32_t address, uint32_t bytes);
+
+// Simulator's thread: fills the import buffer from a block (nullptr: nothing) when a plan is
+// loaded, the word at 72 is zero, it has two or more waypoints and two or more are found; then
+// asks for the hand-over. Takes the import lock and the database lock itself. Returns the number
+// of waypoints put in the buffer (0 when nothing is handed over).
+int32_t ImportFromGpsBlock(const uint8_t* block);
+// The menu command: the block by name through the panel table, then ImportFromGpsBlock.
 void ImportSimFlightPlan();
 
-// Worker thread, the dispatcher's flight-plan hand-over, with the import lock held: end a
-// Direct-To of type 2, FPL 0 := the import buffer, store the flight plans, re-evaluate the route.
+// Worker, import lock held: end a Direct-To to a plan waypoint, end the FPL page's edit of
+// FPL 0, FPL 0 := the import buffer, store FPL 0, re-evaluate the route.
+void ApplySimPlanImportFor(const AircraftSnapshot& a);
 void ApplySimPlanImport();
+
+// The buffer as last filled (tests and the dispatcher's hand-over only).
+const ImportBuffer& PendingImport();
