@@ -91,6 +91,9 @@ int PositionBasedChoice(const AircraftSnapshot& a);
 double NextLegCourse();
 // Types 1 and 2: the waypoint after the active one; false when there is none.
 bool NextWaypoint(double* lat, double* lon);
+// A new desired track: posts "ADJ NAV IND CRS TO %03d°" when it differs from the last one by
+// more than 5 degrees (plain difference, so 358 -> 2 counts as 356) above 30 knots; remembers it.
+void NoteDesiredTrack(double dtk, const AircraftSnapshot& a);
 // The active-waypoint marker blinks: within 20 s (flight plan) or 36 s (Direct-To) in flight.
 bool WaypointAlert(const AircraftSnapshot& a);
 int32_t ToFromFlag();

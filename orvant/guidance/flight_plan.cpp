@@ -57,7 +57,7 @@ bool InsertEntry(int plan, int pos, int32_t type, const Waypoint* waypoint) {
   for (int i = p->count; i > pos; --i) p->entries[i] = p->entries[i - 1];
   FlightPlanEntry& e = p->entries[pos];
   std::memset(&e, 0, sizeof e);
-  e.type = waypoint != nullptr ? type : kEntryEmpty;
+  e.type = (waypoint != nullptr || IsProcedureHeader(type)) ? type : kEntryEmpty;
   e.waypoint = waypoint;
   ++p->count;
   if (plan == 0) NoteFpl0Insert(pos);

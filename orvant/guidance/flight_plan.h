@@ -60,8 +60,8 @@ void MakeEmptyPlan(FlightPlan* p);
 void RecomputeLegFigures(FlightPlan* p);
 
 // Shifts the entries from pos up by one and places (type, waypoint) at pos; without a waypoint
-// the new entry is empty (type 5). false when the plan already holds 31 entries or pos is
-// outside 0..count.
+// the new entry is empty (type 5) unless it is a procedure header. false when the plan already
+// holds 31 entries or pos is outside 0..count.
 bool InsertEntry(int plan, int pos, int32_t type, const Waypoint* waypoint);
 // Removes the entry at pos; the only entry of a plan leaves an empty plan (count 1).
 void DeleteEntry(int plan, int pos);

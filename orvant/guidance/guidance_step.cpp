@@ -53,7 +53,10 @@ void Publish(const RouteState& r) {
   o.readiness.store(r.readiness, std::memory_order_relaxed);
 }
 
-void CourseChangeMessage(RouteState& r, double dtk, const AircraftSnapshot& a) {
+}  // namespace
+
+void NoteDesiredTrack(double dtk, const AircraftSnapshot& a) {
+  RouteState& r = MutableRoute();
   double last = r.last_desired_track;
   if (dtk != last && last != kNoValue && SnapGroundSpeedKnots(a, kKmhPerKnot) > kCourseChangeMinKnots &&
       std::fabs(dtk - last) > kCourseChangeMinDeg) {
@@ -63,6 +66,8 @@ void CourseChangeMessage(RouteState& r, double dtk, const AircraftSnapshot& a) {
   }
   r.last_desired_track = dtk;
 }
+
+namespace {
 
 // Cross-track, desired track and the published values for one leg record.
 void LegOutputs(RouteState& r, ActiveLeg& leg, const AircraftSnapshot& a) {
@@ -83,7 +88,7 @@ void LegOutputs(RouteState& r, ActiveLeg& leg, const AircraftSnapshot& a) {
   r.cross_track_rate_kt =
       SnapGroundSpeedKnots(a, kKmhPerKnotSingle) * std::sin(r.track_angle_error * kDegToRadB);
   r.heading_to_steer = SnapHeadingToSteer(a, leg.cross_track_nm, leg.distance_nm, leg.desired_track);
-  CourseChangeMessage(r, leg.desired_track, a);
+  NoteDesiredTrack(leg.desired_track, a);
 }
 
 bool Ahead(const ActiveLeg& leg, const AircraftSnapshot& a) {
@@ -122,6 +127,11 @@ void Anticipate(RouteState& r, const AircraftSnapshot& a) {
     ActiveLeg next;
     if (!BuildNextLeg(&next) || !SameLeg(next, r.next) || !SameLeg(r.leg, r.leg_copy)) {
       r.anticipating = 0;  // outputs stay as they are for this step
+      if (SameLeg(r.leg, r.next)) {
+        // Sequenced onto the leg that was being steered: its record shows what was computed.
+        r.leg.cross_track_nm = r.next.cross_track_nm;
+        r.leg.desired_track = r.next.desired_track;
+      }
       return;
     }
     NextLegDistance(r.next, a);
