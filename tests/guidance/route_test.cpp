@@ -57,6 +57,10 @@ TEST_F(RouteTest, AProcedureHeaderIsNeverTakenAsFrom) {
   InsertEntry(0, 3, kEntryProcedurePoint, Int("BBB"));
   InsertEntry(0, 4, kEntryProcedurePoint, Int("CCC"));
   RecomputeLegFigures(PlanAt(0));
+  // Before the first procedure point, heading for it: it cannot be the TO (nothing with a
+  // waypoint precedes it), so the leg is its first leg.
+  Step(Aircraft(55.0, 36.5, 90, 250));
+  EXPECT_EQ(From() + ">" + To(), "AAA>BBB");
   Step(Aircraft(55.0, 37.5, 90, 250));
   EXPECT_EQ(From() + ">" + To(), "AAA>BBB");
   // A STAR after a one-entry FPL 0: the FROM of its first point is the entry before the header.
@@ -66,6 +70,16 @@ TEST_F(RouteTest, AProcedureHeaderIsNeverTakenAsFrom) {
   InsertEntry(0, 3, kEntryProcedurePoint, Int("CCC"));
   Step(Aircraft(55.0, 37.5, 90, 250));
   EXPECT_EQ(From() + ">" + To(), "AAA>BBB");
+}
+
+TEST_F(RouteTest, DesiredTrackAcrossTheZeroMeridianUsesTheAbeamPointOnTheLeg) {
+  LoadPoints({{"WEST", 51.0, -0.5}, {"EAST", 51.5, 0.5}});
+  SetPlan(0, {"WEST", "EAST"});
+  Step(Aircraft(51.25, 0.0, 51, 250));
+  ASSERT_EQ(To(), "EAST");
+  // The abeam point lies mid-leg near 0.0 E; from there to EAST the course is about 51.4
+  // degrees (an abeam point put west of WEST would give 74.5).
+  EXPECT_NEAR(Route().leg.desired_track, 51.4, 0.3);
 }
 
 TEST_F(RouteTest, DirectToOutsideThePlanKeepsGuidingAfterPassageWithFrom) {
