@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "guidance/aircraft_state.h"
 #include "navdb/completion.h"
 #include "navdb/database.h"
 #include "navdb/find.h"
@@ -77,12 +76,9 @@ BENCHMARK_CAPTURE(BM_CompleteOdometer, deep_QZQ, "QZQ")->Unit(benchmark::kMicros
 
 void BM_RefreshNearest(benchmark::State& state, double lat, double lon) {
   EnsureWorld();
-  g_aircraft = AircraftState{};
-  g_aircraft.latitude_raw = lat / kSimLatToDeg;
-  g_aircraft.longitude_raw = lon / kSimLonToDeg;
   for (auto _ : state) {
     ResetNearestThrottle();
-    RefreshNearest();
+    RefreshNearest(lat, lon, 0.0);
     benchmark::DoNotOptimize(g_nav_db.nearest_airport.count);
   }
   state.counters["airports"] = g_nav_db.nearest_airport.count;

@@ -7,11 +7,11 @@
 #include "navdb/database_files.h"
 #include "navdb/database_loader.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
-#include "runtime/page_dispatcher.h"
-#include "runtime/self_test_page.h"
-#include "runtime/settings.h"
+#include "core/device_state.h"
+#include "core/key_event.h"
+#include "core/page_services.h"
+#include "core/local_date.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int CheckDatabase() {
   ModulePath(g_root, sizeof g_root);
   int state = CheckDatabaseFiles(g_root);
   if (state == kDatabaseCurrent) {
-    Dispatch(kEventInitialise);
+    ResetPageDispatcher();
     LoadDatabase(g_root);
     return kDeviceOperating;
   }
@@ -87,7 +87,7 @@ int CheckDatabase() {
 int DatabaseStateHandler(int event) {
   if (event == kEventInitialise) return CheckDatabase();
   if (event == kKeyEnt) {
-    Dispatch(kEventInitialise);
+    ResetPageDispatcher();
     SetDeviceState(kDeviceOperating);
     LoadDatabase(g_root);
     return kDeviceOperating;

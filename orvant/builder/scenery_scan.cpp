@@ -14,7 +14,7 @@
 #include "builder/scenery_output.h"
 #include "navdb/database_files.h"
 #include "platform/platform.h"
-#include "runtime/settings.h"
+#include "core/settings.h"
 
 namespace {
 

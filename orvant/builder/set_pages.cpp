@@ -7,23 +7,17 @@
 #include "builder/scenery_scan.h"
 #include "display/screen_buffer.h"
 #include "display/text_helpers.h"
-#include "guidance/aircraft_state.h"
 #include "guidance/nav_math.h"
 #include "navdb/nearest.h"
-#include "runtime/control_capture.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
-#include "runtime/page_groups.h"
-#include "runtime/settings.h"
-#include "runtime/sim_clock.h"
-#include "runtime/status_line.h"
-
-uint32_t g_set_page_mask = 0x18380;
+#include "core/key_event.h"
+#include "core/page_services.h"
+#include "core/settings.h"
+#include "core/sim_clock.h"
 
 namespace {
 
-constexpr uint32_t kMaskCursorOff = 0x18380;
-constexpr uint32_t kMaskCursorOn = 0x1B380;  // also the left outer knob
+constexpr uint32_t kMaskCursorOff = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;
+constexpr uint32_t kMaskCursorOn = kMaskCursorOff | kLeftOuterKnob;
 constexpr int32_t kMinLengthLow = 1000;
 constexpr int32_t kMinLengthHigh = 5000;
 constexpr int32_t kMinLengthStep = 100;
@@ -78,8 +72,9 @@ void DrawSet0() {
 }
 
 void DrawSet1() {
+  const AircraftSnapshot& ac = StepAircraft();
   double lat = 0, lon = 0;
-  PresentPosition(&lat, &lon);
+  PresentPosition(ac, &lat, &lon);
   DegreesMinutes a = SplitDegrees(lat);
   DegreesMinutes o = SplitDegrees(lon);
   PutText(0, 0, 0, "INIT POSN  ");
@@ -88,8 +83,8 @@ void DrawSet1() {
           a.minutes, a.hundredths);
   PutText(3, 0, 0, "%c%.3d%c%.2d.%.2d'", lon < 0 ? 'W' : 'E', std::abs(o.degrees), kCharDegree,
           o.minutes, o.hundredths);
-  PutText(4, 0, 0, "%3d KT %03d%c", GroundSpeedKnots(kKmhPerKnot),
-          RoundDegreesDisplay(g_aircraft.heading_mag), kCharDegree);
+  PutText(4, 0, 0, "%3d KT %03d%c", GroundSpeedKnots(ac, kKmhPerKnot),
+          RoundDegreesDisplay(ac.heading_mag), kCharDegree);
   PutText(5, 0, 0, "%-11s", "");
   PutText(6, 0, 0, "SET 1");
 }
@@ -188,23 +183,24 @@ void Set3Key(int code) {
 
 // CRSR on SET 0: only on the ground and stopped.
 void Set0Cursor() {
-  if (g_aircraft.on_ground == 0) return;
-  if (GroundSpeedKnots(kKmhPerKnot) != 0) return;
+  const AircraftSnapshot& a = StepAircraft();
+  if (a.on_ground == 0) return;
+  if (GroundSpeedKnots(a, kKmhPerKnot) != 0) return;
   g_set.cursor = !g_set.cursor;
   if (g_set.cursor && g_set.update_step == kIdle) {
     g_set.update_step = kArmed;
-    StatusLine(1, nullptr);
+    SetEntPromptA(true);
   } else if (!g_set.cursor && g_set.update_step == kArmed) {
     g_set.update_step = kIdle;
-    StatusLine(2, nullptr);
+    SetEntPromptA(false);
   }
 }
 
 void Set0Enter() {
   if (g_set.update_step == kArmed) {
     PutText(6, 0, 0, "SET 0");
-    StatusLine(2, nullptr);
-    StatusLine(kEventTick, nullptr);
+    SetEntPromptA(false);
+    RefreshStatusLine();
     char root[260];
     const char* kept = DatabaseRoot();
     if (kept[0] == '\0') {
@@ -217,18 +213,22 @@ void Set0Enter() {
     PutText(4, 0, 0, "%s", built ? "       COMPLITED       " : "DATABASE CRITICAL ERROR");
     PutText(5, 0, 0, "      ACKNOWLEDGE?     ");
     SetAttr(5, 6, 12, kAttrBlinkInverse);
-    StatusLine(1, nullptr);
+    SetEntPromptA(true);
     CursorMode();
     Publish();
     g_set.update_step = kDone;
   } else if (g_set.update_step == kDone) {
-    StatusLine(2, nullptr);
+    SetEntPromptA(false);
     g_set.update_step = kIdle;
     g_set.cursor = false;
   }
 }
 
 }  // namespace
+
+uint32_t g_set_page_mask = kMaskCursorOff;
+
+constinit const PageGroup kSetPageGroup = {kLeftSet, SetPageHandler, &g_set_page_mask, kNoticePowerOn};
 
 int SetPageHandler(int code) {
   switch (code) {

@@ -6,9 +6,9 @@
 //   SET 3 — nearest-airport criteria: minimum runway length 1000 ... 5000 ft in steps of 100
 //           (handed to the nearest search), surface "HRD" (never changed).
 //
-// Takes: left CRSR (0x10000), CLR (0x8000), left inner knob (256/512), ENT (128); with the SET 3
-// cursor on also the left outer knob (4096/8192). Answers -10 (power-up reset: SET 1, cursor off,
-// 5000 ft) and -9 (draw the page). Other codes are answered unchanged.
+// Takes: left CRSR, CLR, the left inner knob and ENT; with the SET 3 cursor on also the left outer
+// knob. Answers kEventInitialise (power-up reset: SET 1, cursor off, 5000 ft) and kEventTick (draw
+// the page). Other codes are answered unchanged.
 //
 // Reads: the aircraft state (on ground, ground speed, position, magnetic heading), the simulator
 // clock, the root kept by the database screen. Writes: the back buffer, the layout mode, control
@@ -20,10 +20,12 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int SetPageHandler(int code);
 
-// Accepted-codes mask: 0x18380 (left CRSR, CLR, left inner knob, ENT); 0x1B380 while the SET 3
-// cursor is on. Worker thread.
+// Accepted-codes mask: left CRSR, CLR, the left inner knob and ENT; the left outer knob joins them
+// while the SET 3 cursor is on. Worker thread.
 extern uint32_t g_set_page_mask;
 
 // True while SET 0 is shown: the mode line then blanks its centre.
@@ -31,3 +33,6 @@ bool SetPageWantsClearCentre();
 
 // The SET page's current page number 0 ... 3 (tests, inspection).
 int32_t SetPageNumber();
+
+// The SET pages' group entry (left window); it takes the power-on reset.
+extern const PageGroup kSetPageGroup;

@@ -1,8 +1,8 @@
 #include "display/brightness.h"
 
 #include "display/screen_buffer.h"
-#include "runtime/device_state.h"
-#include "runtime/settings.h"
+#include "core/device_state.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "display/render_state.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 
 namespace {
 void HorizontalLine(plat::Canvas* c, int x1, int x2, int y) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "display/screen_arrangement.h"
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 
@@ -49,6 +50,7 @@ struct RenderState {
   uint32_t last_paint_tick = 0;
 
   ScreenBuffer paint;  // the renderer's copy of the published buffer
+  ScreenArrangement arrangement;  // and of the arrangement published with it
 };
 
 // The module's one renderer state.

@@ -8,8 +8,7 @@
 #include "display/render_state.h"
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
-#include "runtime/page_arrangement.h"
+#include "core/device_state.h"
 
 namespace {
 
@@ -47,24 +46,25 @@ void ClearModeLineGap(RenderState* r) {
 // The map in a window, then the deviation indicator or the runway diagram, each where the page
 // arrangement puts it.
 void DrawOverlays(const RenderState& r, bool combined_map) {
+  const ScreenArrangement& a = r.arrangement;
   const int left_x = r.origin_x, right_x = r.origin_x + 12 * r.cw;
   const int window_w = 11 * r.cw, window_h = 6 * r.rh;
   // A right-window picture only when the left window neither owns the screen nor shows MSG.
-  const bool right_free = !LeftPageOwnsScreen() && !LeftIsMsgPage();
+  const bool right_free = !a.left_owns_screen && !a.left_is_msg;
   if (!combined_map) {
-    if (LeftNavPageShown(5))
+    if (a.left_nav_page == 5)
       DrawMap(left_x, window_w, r.origin_y, window_h, 0);
-    else if (RightNavPageShown(5) && right_free)
+    else if (a.right_nav_page == 5 && right_free)
       DrawMap(right_x, window_w, r.origin_y, window_h, 0);
   }
   const int row1_y = r.origin_y + r.rh;
-  if (CombinedNav1Shown()) {
+  if (a.combined_nav1) {
     DrawDeviation(r.origin_x, row1_y, 1);
-  } else if (RightNavPageShown(1) && right_free) {
+  } else if (a.right_nav_page == 1 && right_free) {
     DrawDeviation(right_x, row1_y, 0);
-  } else if (LeftNavPageShown(1)) {
+  } else if (a.left_nav_page == 1) {
     DrawDeviation(left_x, row1_y, 0);
-  } else if (RightShowsRunwayDiagram() && right_free) {
+  } else if (a.right_runway_diagram && right_free) {
     DrawAptRunwayDiagram(right_x, window_w, r.origin_y, window_h);
   } else if (CurrentDeviceState() == kDeviceSelfTest &&
              Device().self_test_graphic.load(std::memory_order_relaxed) != 0) {
@@ -88,7 +88,7 @@ bool PaintOnCanvas(RenderState* r) {
   }
   plat::SelectFont(c, r->main_font);
   ComputeOrigin(r);
-  const bool combined_map = CombinedMapShown();
+  const bool combined_map = r->arrangement.combined_map;
   if (combined_map) {
     PaintCombinedMapLayout();
   } else {
@@ -111,7 +111,7 @@ void ReleaseRendererObjects() { ReleaseDrawingObjects(&g_render); }
 void PaintScreen(GAUGEHDR* gauge) {
   RenderState& r = g_render;
   if (!PaintDue(&r, plat::TickCount())) return;
-  CopyPublished(&r.paint);
+  CopyPublishedFrame(&r.paint, &r.arrangement);
 
   ELEMENT_STATIC_IMAGE* screen = ScreenElement(gauge);
   if (screen == nullptr || screen->hdc == nullptr) return;

@@ -4,8 +4,9 @@
 // display/brightness.h.
 //
 // Reads, without a lock: DeviceState, the screen layout mode and the self-test graphic flag
-// (runtime/device_state.h) and the page arrangement (runtime/page_arrangement.h). Reads the
-// published screen only under the screen lock.
+// (core/device_state.h). Reads the published screen and the arrangement of the page windows
+// published with it (display/screen_arrangement.h) only under the screen lock; nothing of the
+// pages, routes or database.
 #pragma once
 
 #include "display/brightness.h"

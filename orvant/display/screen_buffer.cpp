@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/screen_arrangement.h"
 #include "platform/platform.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 ScreenBuffer g_back;       // worker
 ScreenBuffer g_published;  // shared, under g_screen_lock
 ScreenBuffer g_saved;      // worker
+ScreenArrangement g_published_arrangement;  // shared, under g_screen_lock
+ArrangementSource g_arrangement_source = nullptr;
 plat::Lock* g_screen_lock = nullptr;
 
 bool ValidCell(int row, int col) {
@@ -26,6 +29,10 @@ void LockScreen() {
 }
 void UnlockScreen() {
   if (g_screen_lock != nullptr) plat::LeaveLock(g_screen_lock);
+}
+
+ScreenArrangement DescribeArrangement() {
+  return g_arrangement_source != nullptr ? g_arrangement_source() : ScreenArrangement{};
 }
 
 void FillBlankBuffer(ScreenBuffer* b) {
@@ -79,6 +86,23 @@ void CopyPublished(ScreenBuffer* out) {
   UnlockScreen();
 }
 
+void CopyPublishedFrame(ScreenBuffer* out, ScreenArrangement* arrangement) {
+  if (out == nullptr || arrangement == nullptr) return;
+  LockScreen();
+  std::memcpy(out, &g_published, sizeof g_published);
+  *arrangement = g_published_arrangement;
+  UnlockScreen();
+}
+
+void SetArrangementSource(ArrangementSource source) { g_arrangement_source = source; }
+
+void PublishArrangement() {
+  const ScreenArrangement arrangement = DescribeArrangement();
+  LockScreen();
+  g_published_arrangement = arrangement;
+  UnlockScreen();
+}
+
 const ScreenBuffer& BackBuffer() { return g_back; }
 ScreenBuffer& MutableBackBuffer() { return g_back; }
 
@@ -128,8 +152,10 @@ void ReadText(int row, int first, int last, char* dst) {
 }
 
 void Publish() {
+  const ScreenArrangement arrangement = DescribeArrangement();
   LockScreen();
   std::memcpy(&g_published, &g_back, sizeof g_back);
+  g_published_arrangement = arrangement;
   UnlockScreen();
 }
 
@@ -158,8 +184,10 @@ void SaveScreenTo(ScreenBuffer* b) {
 
 void RestoreScreenFrom(const ScreenBuffer* b) {
   if (b == nullptr) return;
+  const ScreenArrangement arrangement = DescribeArrangement();
   LockScreen();
   std::memcpy(&g_published, b, sizeof g_published);
+  g_published_arrangement = arrangement;
   std::memcpy(&g_back, b, sizeof g_back);
   UnlockScreen();
 }

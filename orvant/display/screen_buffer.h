@@ -70,6 +70,10 @@ void BlankPublishedBuffer();
 // Simulator's thread (renderer, inspection) or worker: copies the published buffer under the
 // screen lock.
 void CopyPublished(ScreenBuffer* out);
+// Simulator's thread (renderer): the published buffer and the arrangement published with it
+// (display/screen_arrangement.h), both in one hold of the screen lock.
+struct ScreenArrangement;
+void CopyPublishedFrame(ScreenBuffer* out, ScreenArrangement* arrangement);
 
 // Worker thread: read access to the back buffer (pages, tests).
 const ScreenBuffer& BackBuffer();
@@ -98,15 +102,20 @@ void PutChar(int row, int col, uint8_t ch);  // attributes untouched
 // bytes) and terminates it; empty when last < first. Columns are clipped to the row.
 void ReadText(int row, int first, int last, char* dst);
 
-// Under the screen lock: back buffer -> published buffer.
+// Under the screen lock: back buffer -> published buffer, with the arrangement of the windows
+// as the worker describes it now (SetArrangementSource).
 void Publish();
+// Under the screen lock: the arrangement alone, when the windows change without a new screen
+// (the worker's arrangement step, a capture of the controls).
+void PublishArrangement();
 // Under the screen lock: published buffer -> back buffer (the worker does this when it starts).
 void InitBackBuffer();
 // 23 spaces with attribute 0 in every row of the back buffer; colours untouched; no publish.
 void ClearScreen();
 
 // Overlays: SaveScreen copies the published buffer into the save area; RestoreScreen copies the
-// save area into both the published and the back buffer (colours of cell (0,0) included).
+// save area into both the published and the back buffer (colours of cell (0,0) included) and
+// publishes the arrangement as Publish does.
 void SaveScreen();
 void RestoreScreen();
 // The same with a caller-owned buffer.

@@ -8,7 +8,7 @@
 #include "guidance/nav_math.h"
 #include "guidance/nav_mode.h"
 #include "guidance/route_internal.h"
-#include "runtime/message_list.h"
+#include "core/page_services.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void ResetGuidance() {
   g_route.active_index = 0;
   g_route.direct_hint = -1;
   g_route.last_desired_track = kNoValue;
-  GuidanceStepFor(AircraftSnapshot{});  // publishes the idle outputs
+  GuidanceStepFor(AircraftFix{});  // publishes the idle outputs
 }
 
 int32_t NavigationType() {
@@ -54,7 +54,7 @@ int32_t ActiveIndex() { return g_route.active_index; }
 int32_t ToFromFlag() { return g_route.active ? g_route.leg.to_flag : 0; }
 
 void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t type,
-                 const AircraftSnapshot& a) {
+                 const AircraftFix& a) {
   if (to.waypoint == nullptr || from.waypoint == nullptr) return;
   int32_t now = NavigationType();
   if (type == kNavPlan && (now == kNavDirect || now == kNavDirectPlan)) {
@@ -84,7 +84,7 @@ void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t
   GuidanceStepFor(a);
 }
 
-void ActivateDirectTo(const FlightPlanEntry& to, int32_t plan_hint, const AircraftSnapshot& a) {
+void ActivateDirectTo(const FlightPlanEntry& to, int32_t plan_hint, const AircraftFix& a) {
   if (to.waypoint == nullptr || !a.has_fix) return;
   g_route.direct_entry = to;
   g_route.direct_hint = plan_hint;
@@ -118,7 +118,7 @@ void DeactivateLeg(int type) {
     default:
       return;
   }
-  GuidanceStepFor(AircraftSnapshot{});  // publishes "not ready"
+  GuidanceStepFor(AircraftFix{});  // publishes "not ready"
 }
 
 void ConvertDirectTo(int32_t to_type) {
@@ -184,7 +184,7 @@ void NoteFpl0Replaced() { KeepDirectIndexOnRecord(); }
 
 // ---------------------------------------------------------------- MOD mode switches
 
-int32_t SwitchToObs(const AircraftSnapshot& a) {
+int32_t SwitchToObs(const AircraftFix& a) {
   if (!g_route.active) return kObsNoActiveWaypoint;
   SetNavigationMode(kModeObs);
   SetObsCourse(g_route.leg.desired_track);
@@ -195,7 +195,7 @@ int32_t SwitchToObs(const AircraftSnapshot& a) {
   return kObsSwitched;
 }
 
-void SwitchToLeg(const AircraftSnapshot& a) {
+void SwitchToLeg(const AircraftFix& a) {
   SetNavigationMode(kModeLeg);
   if (!g_route.active || !a.has_fix) return;
   g_route.leg.from_lat = a.lat;

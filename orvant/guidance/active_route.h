@@ -1,14 +1,14 @@
 // The active route: the active leg, the navigation type, leg sequencing along FPL 0 with turn
 // anticipation, and the guidance values published to the panel (guidance_outputs.h).
 //
-// The model takes the aircraft as an argument (one sanitized snapshot per step); the no-argument
-// forms take the simulator's values of the moment. Worker thread only; the simulator plan
-// import calls the re-evaluation on the worker, inside the import lock.
+// The model takes the aircraft as an argument: the worker's snapshot of the step, made safe as an
+// AircraftFix (aircraft_fix.h). Worker thread only; the simulator plan import calls the
+// re-evaluation on the worker, inside the import lock.
 #pragma once
 
 #include <cstdint>
 
-#include "guidance/aircraft_snapshot.h"
+#include "guidance/aircraft_fix.h"
 #include "guidance/flight_plan.h"
 
 // Navigation type: derived from three flags of which at most one is set.
@@ -64,10 +64,10 @@ void ResetGuidance();
 // Makes (from, to) the active leg of the given type and runs the guidance step. Type 1 is
 // ignored while a Direct-To is active, unless its leg is re-anchored and shows FROM.
 void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t type,
-                 const AircraftSnapshot& a);
+                 const AircraftFix& a);
 // A Direct-To from the present position to `to` (type 0). plan_hint: the FPL 0 index where the
 // waypoint is looked for first when it is found in FPL 0 (-1: from the start).
-void ActivateDirectTo(const FlightPlanEntry& to, int32_t plan_hint, const AircraftSnapshot& a);
+void ActivateDirectTo(const FlightPlanEntry& to, int32_t plan_hint, const AircraftFix& a);
 // Clears navigation of a type (see the rules in active_route.cpp).
 void DeactivateLeg(int type);
 // Type 0 <-> type 2; nothing unless a Direct-To flag is set.
@@ -76,26 +76,26 @@ void ConvertDirectTo(int32_t to_type);
 void EndDirectToAfterPassage();
 
 // The guidance step and the route re-evaluation of one periodic step.
-void GuidanceStepFor(const AircraftSnapshot& a);
-void ReevaluateRouteFor(const AircraftSnapshot& a);
-void GuidanceStep();
-void ReevaluateRoute();
+void GuidanceStepFor(const AircraftFix& a);
+void ReevaluateRouteFor(const AircraftFix& a);
+void GuidanceStep(const AircraftSnapshot& s);
+void ReevaluateRoute(const AircraftSnapshot& s);
 
 bool LegActive();
 const ActiveLeg* ActiveLegRecord();  // nullptr when no leg is active
 int32_t NavigationType();
 int32_t ActiveIndex();
 // FPL 0 position whose waypoint should be the TO by the aircraft's position, or 0 for none.
-int PositionBasedChoice(const AircraftSnapshot& a);
+int PositionBasedChoice(const AircraftFix& a);
 // True course of the FPL 0 leg after the active one, or kNoValue.
 double NextLegCourse();
 // Types 1 and 2: the waypoint after the active one; false when there is none.
 bool NextWaypoint(double* lat, double* lon);
 // A new desired track: posts "ADJ NAV IND CRS TO %03d°" when it differs from the last one by
 // more than 5 degrees (plain difference, so 358 -> 2 counts as 356) above 30 knots; remembers it.
-void NoteDesiredTrack(double dtk, const AircraftSnapshot& a);
+void NoteDesiredTrack(double dtk, const AircraftFix& a);
 // The active-waypoint marker blinks: within 20 s (flight plan) or 36 s (Direct-To) in flight.
-bool WaypointAlert(const AircraftSnapshot& a);
+bool WaypointAlert(const AircraftFix& a);
 int32_t ToFromFlag();
 
 // FPL 0 changed: keep the index of a Direct-To to a plan waypoint on its record.
@@ -106,6 +106,6 @@ void NoteFpl0Replaced();
 // MOD: OBS mode chosen. Answers kObsNoActiveWaypoint (mode stays LEG) or kObsSwitched; posts
 // "OBS WPT \a 200NM" beyond 200 NM. The leg becomes a Direct-To from the present position.
 enum ObsSwitchResult : int32_t { kObsNoActiveWaypoint = 0, kObsSwitched = 1 };
-int32_t SwitchToObs(const AircraftSnapshot& a);
+int32_t SwitchToObs(const AircraftFix& a);
 // MOD: LEG mode chosen; an active leg is re-anchored at the present position (kind 2).
-void SwitchToLeg(const AircraftSnapshot& a);
+void SwitchToLeg(const AircraftFix& a);

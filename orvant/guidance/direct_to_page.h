@@ -3,13 +3,20 @@
 
 #include <cstdint>
 
-// -10 opens the page; the page takes the left group it replaces from LeftGroupType()
-// (page_dispatcher.h), which still names that group while -10 is handled. 1024 while shown:
-// toggle DIRECT TO / ACTIVATE in OBS mode. Answers -1 for a code it consumed.
+#include "core/page_contract.h"
+
+// kEventInitialise opens the page; the page takes the left group it replaces from LeftGroupType()
+// (a page service), which still names that group while the event is handled. The Direct-To key
+// while shown: toggle DIRECT TO / ACTIVATE in OBS mode. Answers kPageConsumed for a code it used
+// up (ENT and CLR then do not reach the right window).
 int DirectToPageHandler(int code);
-// Accepted-codes mask: ENT, CLR, the left inner and outer knobs (0xB380).
+// Accepted-codes mask: ENT, CLR, the left inner and outer knobs.
 extern uint32_t g_direct_to_mask;
 // Operating periodic step and PULL SCAN: bring the scan list up to date.
 void RefreshScanList();
 // Power-on: empty the scan list.
 void ResetScanList();
+
+// The Direct-To page's group entry (left window, reached with its key); it takes the power-off
+// notice.
+extern const PageGroup kDirectToPageGroup;

@@ -3,11 +3,16 @@
 
 #include <cstdint>
 
-// Answers -1 for a code it consumed (ENT and CLR then do not reach the right window).
+#include "core/page_contract.h"
+
+// Answers kPageConsumed for a code it used up (ENT and CLR then do not reach the right window).
 int FplPageHandler(int code);
-// Accepted-codes mask: ENT, CLR, left CRSR and the left inner knob (0x18380); the left outer
+// Accepted-codes mask: ENT, CLR, left CRSR and the left inner knob; the left outer
 // knob joins it while the cursor is on.
 extern uint32_t g_fpl_page_mask;
+
+// The FPL pages' group entry (left window).
+extern const PageGroup kFplPageGroup;
 
 // Ends an edit of FPL 0 on the FPL page (an open "DEL xxx?" prompt, an insertion being typed)
 // before FPL 0 is replaced as a whole, so that no ENT acts on entries of the plan it replaced.

@@ -11,7 +11,7 @@
 #include "guidance/nav_mode.h"
 #include "guidance/route_internal.h"
 #include "navdb/variation.h"
-#include "runtime/message_list.h"
+#include "core/page_services.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ void Publish(const RouteState& r) {
 
 }  // namespace
 
-void NoteDesiredTrack(double dtk, const AircraftSnapshot& a) {
+void NoteDesiredTrack(double dtk, const AircraftFix& a) {
   RouteState& r = MutableRoute();
   double last = r.last_desired_track;
-  if (dtk != last && last != kNoValue && SnapGroundSpeedKnots(a, kKmhPerKnot) > kCourseChangeMinKnots &&
+  if (dtk != last && last != kNoValue && FixGroundSpeedKnots(a, kKmhPerKnot) > kCourseChangeMinKnots &&
       std::fabs(dtk - last) > kCourseChangeMinDeg) {
     char text[32];
     std::snprintf(text, sizeof text, "ADJ NAV IND CRS TO %03d%c", RoundDegreesDisplay(dtk), kDegreeChar);
@@ -70,7 +70,7 @@ void NoteDesiredTrack(double dtk, const AircraftSnapshot& a) {
 namespace {
 
 // Cross-track, desired track and the published values for one leg record.
-void LegOutputs(RouteState& r, ActiveLeg& leg, const AircraftSnapshot& a) {
+void LegOutputs(RouteState& r, ActiveLeg& leg, const AircraftFix& a) {
   bool obs = NavigationMode() == kModeObs;
   if (!obs && leg.kind != kLegReanchored) {
     LegCrossTrack x = LegCrossTrackKm(leg.from_lat, leg.from_lon, leg.to_lat, leg.to_lon, a.lat, a.lon);
@@ -83,31 +83,31 @@ void LegOutputs(RouteState& r, ActiveLeg& leg, const AircraftSnapshot& a) {
   }
   leg.cross_track_nm = OrZero(leg.cross_track_nm);
   leg.desired_track = OrZero(leg.desired_track);
-  r.track_angle_error = WrapSigned180(SnapMagneticTrack(a) - leg.desired_track);
+  r.track_angle_error = WrapSigned180(FixMagneticTrack(a) - leg.desired_track);
   r.cross_track_m = leg.cross_track_nm * kNmToMetres;
   r.cross_track_rate_kt =
-      SnapGroundSpeedKnots(a, kKmhPerKnotSingle) * std::sin(r.track_angle_error * kDegToRadB);
-  r.heading_to_steer = SnapHeadingToSteer(a, leg.cross_track_nm, leg.distance_nm, leg.desired_track);
+      FixGroundSpeedKnots(a, kKmhPerKnotSingle) * std::sin(r.track_angle_error * kDegToRadB);
+  r.heading_to_steer = FixHeadingToSteer(a, leg.cross_track_nm, leg.distance_nm, leg.desired_track);
   NoteDesiredTrack(leg.desired_track, a);
 }
 
-bool Ahead(const ActiveLeg& leg, const AircraftSnapshot& a) {
-  return std::fabs(WrapSigned180(SnapMagneticTrack(a) - leg.bearing)) <= 90.0;
+bool Ahead(const ActiveLeg& leg, const AircraftFix& a) {
+  return std::fabs(WrapSigned180(FixMagneticTrack(a) - leg.bearing)) <= 90.0;
 }
 
 // The three conditions for starting the turn onto the next leg.
-bool TurnDue(const ActiveLeg& leg, const ActiveLeg& next, const AircraftSnapshot& a) {
+bool TurnDue(const ActiveLeg& leg, const ActiveLeg& next, const AircraftFix& a) {
   double turn = std::fabs(WrapSigned180(next.leg_course - leg.leg_course));
   if (turn > kMaxTurnDeg) turn = kMaxTurnDeg;
   return std::fabs(leg.cross_track_nm) < kAnticipationMaxXtkNm && Ahead(leg, a) &&
-         TurnAnticipationNm(turn, SnapGroundSpeedKmh(a)) >= leg.distance_nm;
+         TurnAnticipationNm(turn, FixGroundSpeedKmh(a)) >= leg.distance_nm;
 }
 
-void NextLegDistance(ActiveLeg& next, const AircraftSnapshot& a) {
+void NextLegDistance(ActiveLeg& next, const AircraftFix& a) {
   next.distance_nm = GreatCircleDistanceKm(a.lat, a.lon, next.to_lat, next.to_lon) * kKmToNm;
 }
 
-void StartAnticipation(RouteState& r, const ActiveLeg& next, const AircraftSnapshot& a) {
+void StartAnticipation(RouteState& r, const ActiveLeg& next, const AircraftFix& a) {
   r.next = next;
   NextLegDistance(r.next, a);
   r.leg_copy = r.leg;
@@ -115,7 +115,7 @@ void StartAnticipation(RouteState& r, const ActiveLeg& next, const AircraftSnaps
   LegOutputs(r, r.next, a);
 }
 
-void Anticipate(RouteState& r, const AircraftSnapshot& a) {
+void Anticipate(RouteState& r, const AircraftFix& a) {
   int32_t type = NavigationType();
   bool obs = NavigationMode() == kModeObs;
   if (r.anticipating) {
@@ -176,7 +176,7 @@ void Anticipate(RouteState& r, const AircraftSnapshot& a) {
 
 }  // namespace
 
-void GuidanceStepFor(const AircraftSnapshot& a) {
+void GuidanceStepFor(const AircraftFix& a) {
   RouteState& r = MutableRoute();
   if (!r.active) {
     r.anticipating = 0;
@@ -190,20 +190,20 @@ void GuidanceStepFor(const AircraftSnapshot& a) {
   }
   ActiveLeg& leg = r.leg;
   leg.distance_nm = GreatCircleDistanceKm(a.lat, a.lon, leg.to_lat, leg.to_lon) * kKmToNm;
-  double v = leg.kind != kLegFromLegMode ? VariationAt(leg.to_lon, leg.to_lat) : SnapAircraftVariation(a);
+  double v = leg.kind != kLegFromLegMode ? VariationAt(leg.to_lon, leg.to_lat) : FixAircraftVariation(a);
   leg.bearing = InitialBearing(a.lat, a.lon, leg.to_lat, leg.to_lon, v);
   leg.to_flag = Ahead(leg, a) ? 1 : 0;
-  int32_t knots = SnapGroundSpeedKnots(a, kKmhPerKnotSingle);
+  int32_t knots = FixGroundSpeedKnots(a, kKmhPerKnotSingle);
   leg.ete_h = knots > 0 ? leg.distance_nm / knots : 0.0;  // pages show dashes below 3 knots
   Anticipate(r, a);
   if (r.active) Publish(r);
 }
 
-void GuidanceStep() { GuidanceStepFor(SnapshotFromSimulator()); }
+void GuidanceStep(const AircraftSnapshot& s) { GuidanceStepFor(FixOf(s)); }
 
-bool WaypointAlert(const AircraftSnapshot& a) {
+bool WaypointAlert(const AircraftFix& a) {
   const RouteState& r = Route();
-  if (!r.active || a.on_ground != 0 || SnapGroundSpeedKnots(a, kKmhPerKnot) < kAlertMinKnots) return false;
+  if (!r.active || a.on_ground != 0 || FixGroundSpeedKnots(a, kKmhPerKnot) < kAlertMinKnots) return false;
   double limit = NavigationType() == kNavPlan ? kAlertPlanSeconds : kAlertDirectSeconds;
   return r.leg.ete_h * 3600.0 <= limit;
 }

@@ -1,53 +1,32 @@
-// Spherical-earth and aircraft-state formulas of the navigator, with its own constants, the
-// substitute for a zero longitude difference, the clamp of the bearing cotangent, the flat-earth
-// cross-track rule and the display rounding rules. Every guidance value, leg figure and bearing
-// on the pages comes from here.
+// The navigation math that reads the aircraft or the leg: the aircraft's position, speed, track
+// and drift from a snapshot, the leg's cross-track and desired track, and the heading to steer.
+// The pure sphere formulas and constants beneath them are in core/sphere_math.h.
 //
-// Angles are double degrees (latitude north-positive, longitude east-positive within -180..+180);
-// bearings and tracks are degrees clockwise from north in 0..360 (exactly 360 is kept, not made
-// 0). Magnetic = true - variation (east positive). Distances in km, speeds in km/h unless named.
-//
-// The pure functions run on any thread. The aircraft-state functions read g_aircraft
-// (aircraft_state.h), written by the simulator's thread; they are called on the worker.
+// Every function takes the aircraft snapshot the worker took for this periodic step; nothing
+// here reads the simulator. Worker thread (or any thread with its own snapshot).
 #pragma once
 
 #include <cstdint>
 
-// ---------------------------------------------------------------- constants
+#include "core/aircraft_snapshot.h"
+#include "core/sphere_math.h"
 
-constexpr double kEarthRadiusKm = 6370.1448204;
-constexpr double kInverseEarthRadius = 0.0001569823023171406;  // per km: abeam-point angle
-constexpr double kKmToNm = 0.5399568040118174;
-constexpr double kNmToMetres = 1851.9999980926514;  // 1852 held in single precision
-constexpr double kAnticipationScale = 0.0005399568034557236;
-constexpr double kFtPerSecToKmh = 1.09728;
-constexpr double kKmhPerKnot = 1.852;
-constexpr double kKmhPerKnotSingle = 1.8519999980926514;  // 1.852 held in single precision
-constexpr double kMetresToFeet = 3.280839895013123;
-constexpr double kFeetToMetres = 0.3048;
-// Two degree-to-radian factors, each used where the device uses it (see the functions).
-constexpr double kDegToRadA = 0.01745329237161969;
-constexpr double kDegToRadB = 0.01745329267623711;
-constexpr double kHalfAngleFactor = 0.008726646338118555;  // kDegToRadB / 2
-constexpr double kRadToDeg = 57.295779;          // bearings, track
-constexpr double kRadToDegAbeam = 57.29578;      // abeam point latitude and longitude
-constexpr double kInterceptGain = 57.2974694313457;
-constexpr double kZeroLonSubstitute = 0.0001;    // degrees, replaces a zero longitude difference
-constexpr double kCotangentClamp = 1000000.0;
-constexpr double kNoValue = -1000000.5625;       // course queries without a leg
+// ---------------------------------------------------------------- the aircraft
 
-// ---------------------------------------------------------------- angles and the sphere
+void PresentPosition(const AircraftSnapshot& a, double* lat, double* lon);
+double GroundSpeedKmh(const AircraftSnapshot& a);
+// Whole knots: GroundSpeedKmh / divisor rounded half up (pass kKmhPerKnot or kKmhPerKnotSingle).
+int32_t GroundSpeedKnots(const AircraftSnapshot& a, double divisor);
+// True track for a ground speed gs in km/h; the true heading at 1 km/h or less.
+double TrueTrack(const AircraftSnapshot& a, double gs_kmh);
+// Track minus true heading, -180..180; 0 at 10 km/h or less.
+double DriftAngle(const AircraftSnapshot& a);
+double MagneticTrack(const AircraftSnapshot& a);          // drift + magnetic heading, 0..360
+int32_t MagneticTrackDisplay(const AircraftSnapshot& a);  // the same in whole degrees
+// The simulator's variation where the present latitude is within -60..+74, else 0.
+double AircraftVariation(const AircraftSnapshot& a);
 
-// Once into -180..+180: above 180 minus 360, then below -180 plus 360.
-double WrapSigned180(double a);
-// Once into 0..360: above 360 minus 360, then below 0 plus 360 (0 and 360 stay as they are).
-double Wrap360(double a);
-
-// Great-circle distance in km (spherical law of cosines, never negative). A zero longitude
-// difference is replaced by 0.0001 degrees, so identical points give a small positive distance.
-double GreatCircleDistanceKm(double lat1, double lon1, double lat2, double lon2);
-// Initial course from point 1 to point 2 minus variation, 0..360.
-double InitialBearing(double lat1, double lon1, double lat2, double lon2, double variation);
+// ---------------------------------------------------------------- legs
 
 // LEG mode: cross-track in km of aircraft A from the line FROM -> TO, positive to the right
 // (distance to TO times the sine of the angle at TO). Also gives that angle (degrees, -180..180)
@@ -74,34 +53,9 @@ double AbeamDesiredTrack(const LegGeometry& leg, double angle_at_to, double dist
 // TO's database variation), positive to the right.
 double ObsCrossTrackKm(double to_lat, double to_lon, double ac_lat, double ac_lon, double course);
 
-// ---------------------------------------------------------------- aircraft state (worker)
-
-void PresentPosition(double* lat, double* lon);
-double GroundSpeedKmh();
-// Whole knots: GroundSpeedKmh / divisor rounded half up (pass kKmhPerKnot or kKmhPerKnotSingle).
-int32_t GroundSpeedKnots(double divisor);
-// True track for a ground speed gs in km/h; the true heading at 1 km/h or less.
-double TrueTrack(double gs_kmh);
-// Track minus true heading, -180..180; 0 at 10 km/h or less.
-double DriftAngle();
-double MagneticTrack();          // drift + magnetic heading, 0..360, not rounded
-int32_t MagneticTrackDisplay();  // the same in whole degrees
-// The simulator's variation where the present latitude is within -60..+74, else 0.
-double AircraftVariation();
-
 // ---------------------------------------------------------------- steering
 
-// Heading 0..360 to steer for a cross-track xtk (NM, positive right), a distance to TO (NM) and a
-// desired track (degrees). The intercept correction never exceeds 1.5708 degrees.
-double HeadingToSteer(double xtk_nm, double dis_nm, double dtk);
-// Lead distance in NM for a course change of turn degrees (absolute, limited to 110) at gs km/h.
-double TurnAnticipationNm(double turn, double gs_kmh);
-
-// ---------------------------------------------------------------- display rounding
-
-// For values never negative (speeds): hundredths truncated, then halves up.
-int32_t RoundHalfUp(double x);
-// Nearest whole degree, halves away from zero, then into 0..360 (360 stays 360).
-int32_t RoundDegreesDisplay(double x);
-// Whole degrees by the tenths rule: up from .6, down to .5; then into 0..360.
-int32_t RoundBearingDisplay(double x);
+// Heading 0..360 to steer for a cross-track xtk (NM, positive right), a distance to TO (NM), a
+// desired track (degrees) and the aircraft's drift angle (DriftAngle). The intercept correction
+// never exceeds 1.5708 degrees.
+double HeadingToSteer(double xtk_nm, double dis_nm, double dtk, double drift);

@@ -3,8 +3,11 @@
 int NavPageLeft(int code) { return 0; }
 int NavPageRight(int code) { return 0; }
 
-uint32_t g_nav_left_mask = 0x18380;
-uint32_t g_nav_right_mask = 0x860;
+uint32_t g_nav_left_mask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;
+uint32_t g_nav_right_mask = kKeyRightCursor | kRightInnerKnob;
+
+constinit const PageGroup kNavLeftPageGroup = {kLeftNav, NavPageLeft, &g_nav_left_mask, kNoticePowerOn};
+constinit const PageGroup kNavRightPageGroup = {kRightNav, NavPageRight, &g_nav_right_mask};
 
 void NavMapCursorsOff() {}
 void NavMapRangeReset() {}

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int NavPageLeft(int code);
 int NavPageRight(int code);
 
-// Accepted-codes masks of the two instances: left CRSR, CLR, ENT and the left inner knob
-// (0x18380); right CRSR and the right inner knob (0x860). A window's outer knob joins its mask
+// Accepted-codes masks of the two instances: left CRSR, CLR, ENT and the left inner knob; right
+// CRSR and the right inner knob. A window's outer knob joins its mask
 // while a NAV 3, NAV 4 or map cursor is on in that window.
 extern uint32_t g_nav_left_mask;
 extern uint32_t g_nav_right_mask;
@@ -17,3 +19,7 @@ void NavMapCursorsOff();
 // Page arrangement: neither combined layout is shown; the map makes its range index the
 // position of its current range again.
 void NavMapRangeReset();
+
+// The group entries of the two instances; the left one takes the power-on reset for both.
+extern const PageGroup kNavLeftPageGroup;
+extern const PageGroup kNavRightPageGroup;

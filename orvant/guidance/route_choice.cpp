@@ -36,7 +36,7 @@ bool SameLeg(const ActiveLeg& x, const ActiveLeg& y) {
          x.to_lon == y.to_lon;
 }
 
-int PositionBasedChoice(const AircraftSnapshot& a) {
+int PositionBasedChoice(const AircraftFix& a) {
   const FlightPlan& p = Fpl0();
   int n = Fpl0Count();
   int listed[kPlanEntryCapacity];
@@ -45,8 +45,8 @@ int PositionBasedChoice(const AircraftSnapshot& a) {
     if (p.entries[i].waypoint != nullptr) listed[count++] = i;
   if (count < 2 || !a.has_fix) return 0;
 
-  double var = SnapAircraftVariation(a);
-  double track = SnapMagneticTrack(a);
+  double var = FixAircraftVariation(a);
+  double track = FixMagneticTrack(a);
   int nearest = -1, nearest_ahead = -1, leg = -1;
   double nearest_d = 0, ahead_d = 0, leg_whole_km = 0;
   bool previous_ahead = false;
@@ -75,7 +75,7 @@ int PositionBasedChoice(const AircraftSnapshot& a) {
   return listed[chosen];
 }
 
-bool PositionLeg(const AircraftSnapshot& a, FlightPlanEntry* from, FlightPlanEntry* to,
+bool PositionLeg(const AircraftFix& a, FlightPlanEntry* from, FlightPlanEntry* to,
                  int* to_index) {
   int choice = PositionBasedChoice(a);
   if (choice <= 0) return false;
@@ -128,7 +128,7 @@ bool NextWaypoint(double* lat, double* lon) {
   return true;
 }
 
-void ReevaluateRouteFor(const AircraftSnapshot& a) {
+void ReevaluateRouteFor(const AircraftFix& a) {
   RouteState& r = MutableRoute();
   if (NavigationType() == kNavDirect) {
     int at = FindInFpl0(r.direct_entry.waypoint, r.direct_hint);
@@ -175,4 +175,4 @@ void ReevaluateRouteFor(const AircraftSnapshot& a) {
   }
 }
 
-void ReevaluateRoute() { ReevaluateRouteFor(SnapshotFromSimulator()); }
+void ReevaluateRoute(const AircraftSnapshot& s) { ReevaluateRouteFor(FixOf(s)); }

@@ -9,7 +9,7 @@ RouteState& MutableRoute();
 bool BuildNextLeg(ActiveLeg* out);
 // The FPL 0 leg chosen by position (FROM: the nearest earlier entry with a waypoint); false when
 // there is none.
-bool PositionLeg(const AircraftSnapshot& a, FlightPlanEntry* from, FlightPlanEntry* to, int* to_index);
+bool PositionLeg(const AircraftFix& a, FlightPlanEntry* from, FlightPlanEntry* to, int* to_index);
 // Legs are the same when their four coordinates are equal.
 bool SameLeg(const ActiveLeg& x, const ActiveLeg& y);
 // The FPL 0 position holding the record, looked for from `from` onwards first, then from the

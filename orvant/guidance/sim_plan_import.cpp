@@ -11,7 +11,8 @@
 #include "navdb/ident_map.h"
 #include "navdb/packed_ident.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
+#include "core/page_services.h"
 #include "runtime/import_lock.h"
 #include "runtime/plan_hand_over.h"
 #include "runtime/sim_tables.h"
@@ -146,7 +147,7 @@ void ImportSimFlightPlan() {
   ImportFromGpsBlock(static_cast<const uint8_t*>(var.var_ptr));
 }
 
-void ApplySimPlanImportFor(const AircraftSnapshot& a) {
+void ApplySimPlanImportFor(const AircraftFix& a) {
   if (g_buffer.count < 2) return;
   if (NavigationType() == kNavDirectPlan) DeactivateLeg(kNavDirectPlan);
   EndFpl0Edit();
@@ -160,4 +161,4 @@ void ApplySimPlanImportFor(const AircraftSnapshot& a) {
   g_buffer.count = 0;
 }
 
-void ApplySimPlanImport() { ApplySimPlanImportFor(SnapshotFromSimulator()); }
+void ApplySimPlanImport() { ApplySimPlanImportFor(FixOf(StepAircraft())); }

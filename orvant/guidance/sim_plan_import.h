@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "guidance/aircraft_snapshot.h"
+#include "guidance/aircraft_fix.h"
 #include "guidance/flight_plan.h"
 
 constexpr int kImportCapacity = 30;
@@ -42,7 +42,7 @@ void ImportSimFlightPlan();
 
 // Worker, import lock held: end a Direct-To to a plan waypoint, end the FPL page's edit of
 // FPL 0, FPL 0 := the import buffer, store FPL 0, re-evaluate the route.
-void ApplySimPlanImportFor(const AircraftSnapshot& a);
+void ApplySimPlanImportFor(const AircraftFix& a);
 void ApplySimPlanImport();
 
 // The buffer as last filled (tests and the dispatcher's hand-over only).

@@ -42,7 +42,7 @@ bool VnavTarget(double* lat, double* lon) {
 }
 
 // Metres from the aircraft to the point offset NM before the target.
-double DistanceToPointM(const AircraftSnapshot& a, double lat, double lon) {
+double DistanceToPointM(const AircraftFix& a, double lat, double lon) {
   return GreatCircleDistanceKm(a.lat, a.lon, lat, lon) * 1000.0 - g_vnav.offset_nm * 1852.0;
 }
 
@@ -77,9 +77,9 @@ void ResetVnav() {
   g_vnav.time_to_start_s = kVnavNoTime;
 }
 
-int32_t IndicatedAltitudeFt(const AircraftSnapshot& a) { return RoundToHundreds(a.altitude_m * kMetresToFeet); }
+int32_t IndicatedAltitudeFt(const AircraftFix& a) { return RoundToHundreds(a.altitude_m * kMetresToFeet); }
 
-double VnavRequiredAngle(const AircraftSnapshot& a) {
+double VnavRequiredAngle(const AircraftFix& a) {
   double lat = 0, lon = 0;
   if (!a.has_fix || !VnavTarget(&lat, &lon)) return 0.0;
   double d = DistanceToPointM(a, lat, lon);
@@ -89,23 +89,23 @@ double VnavRequiredAngle(const AircraftSnapshot& a) {
   return Clamp(std::atan(dh / d) * kRadToDegVnav, -kVnavAngleLimit, kVnavAngleLimit);
 }
 
-void SetVnavSelectedAltitude(int32_t feet, const AircraftSnapshot&) {
+void SetVnavSelectedAltitude(int32_t feet, const AircraftFix&) {
   g_vnav.selected_alt_ft = feet < 0 ? 0 : (feet > 99900 ? 99900 : feet / 100 * 100);
   Rearm();
 }
 
-void SetVnavOffset(int32_t nm, const AircraftSnapshot&) {
+void SetVnavOffset(int32_t nm, const AircraftFix&) {
   g_vnav.offset_nm = nm < 0 ? 0 : (nm > 99 ? 99 : nm);
   Rearm();
 }
 
-void SetVnavAngle(double degrees, const AircraftSnapshot& a) {
+void SetVnavAngle(double degrees, const AircraftFix& a) {
   double v = std::isfinite(degrees) ? Clamp(std::fabs(degrees), 0.0, kVnavAngleLimit) : 0.0;
   g_vnav.angle_deg = g_vnav.selected_alt_ft < IndicatedAltitudeFt(a) ? -v : v;
   Rearm();
 }
 
-bool ArmVnav(const AircraftSnapshot& a) {
+bool ArmVnav(const AircraftFix& a) {
   if (g_vnav.status == kVnavInactive) {
     const ActiveLeg* leg = ActiveLegRecord();
     if (leg == nullptr || leg->to_waypoint == nullptr) return false;
@@ -116,7 +116,7 @@ bool ArmVnav(const AircraftSnapshot& a) {
   return true;
 }
 
-void VerticalNavStepFor(const AircraftSnapshot& a) {
+void VerticalNavStepFor(const AircraftFix& a) {
   const ActiveLeg* leg = ActiveLegRecord();
   if (leg == nullptr) {
     g_vnav.status = kVnavInactive;
@@ -134,7 +134,7 @@ void VerticalNavStepFor(const AircraftSnapshot& a) {
     double required = VnavRequiredAngle(a);
     if (std::floor(required * 10.0) == std::floor(g_vnav.angle_deg * 10.0)) g_vnav.status = kVnavActive;
     g_vnav.time_to_start_s = kVnavNoTime;
-    double gs = SnapGroundSpeedKmh(a);
+    double gs = FixGroundSpeedKmh(a);
     // A time exists only for an angle that goes the way the altitude must change: angle 0, or a
     // climb angle for a descent, would never meet the path (no time, only "armed").
     bool same_sign = (dh < 0.0 && g_vnav.angle_deg < 0.0) || (dh > 0.0 && g_vnav.angle_deg > 0.0);
@@ -154,4 +154,4 @@ void VerticalNavStepFor(const AircraftSnapshot& a) {
   }
 }
 
-void VerticalNavStep() { VerticalNavStepFor(SnapshotFromSimulator()); }
+void VerticalNavStep(const AircraftSnapshot& s) { VerticalNavStepFor(FixOf(s)); }

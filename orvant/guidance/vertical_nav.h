@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "guidance/aircraft_snapshot.h"
+#include "guidance/aircraft_fix.h"
 
 enum VnavStatus : int32_t { kVnavInactive = 0, kVnavArmed = 1, kVnavActive = 3 };
 
@@ -29,21 +29,21 @@ void ResetVnav();
 
 // The aircraft altitude as NAV 4 shows it: feet floored, then hundreds with a remainder above 50
 // rounding up (exactly 50 rounds down).
-int32_t IndicatedAltitudeFt(const AircraftSnapshot& a);
+int32_t IndicatedAltitudeFt(const AircraftFix& a);
 // The angle from the present position to the point `offset` NM before the VNAV waypoint (the
 // captured one while armed or active, else the active waypoint), -9.9..9.9; 0 without one.
-double VnavRequiredAngle(const AircraftSnapshot& a);
+double VnavRequiredAngle(const AircraftFix& a);
 
 // The values entered on NAV 4. Each edit re-arms: an armed or active VNAV becomes armed, an
 // inactive one becomes armed (and takes the active waypoint) when a leg is active.
-void SetVnavSelectedAltitude(int32_t feet, const AircraftSnapshot& a);
-void SetVnavOffset(int32_t nm, const AircraftSnapshot& a);
+void SetVnavSelectedAltitude(int32_t feet, const AircraftFix& a);
+void SetVnavOffset(int32_t nm, const AircraftFix& a);
 // Entered 0.0..9.9; made negative when the selected altitude is below the aircraft's.
-void SetVnavAngle(double degrees, const AircraftSnapshot& a);
+void SetVnavAngle(double degrees, const AircraftFix& a);
 // Arming from NAV 4: from the inactive state the angle becomes the required angle. false when
 // there is neither an armed VNAV nor an active leg ("INVALID VNV").
-bool ArmVnav(const AircraftSnapshot& a);
+bool ArmVnav(const AircraftFix& a);
 
 // The periodic step.
-void VerticalNavStepFor(const AircraftSnapshot& a);
-void VerticalNavStep();
+void VerticalNavStepFor(const AircraftFix& a);
+void VerticalNavStep(const AircraftSnapshot& s);

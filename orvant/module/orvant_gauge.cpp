@@ -1,7 +1,7 @@
 #include "module/orvant_gauge.h"
 
 #include "display/renderer.h"
-#include "runtime/key_event.h"
+#include "core/key_event.h"
 #include "runtime/key_queue.h"
 #include "runtime/knob_codes.h"
 #include "runtime/page_dispatcher.h"

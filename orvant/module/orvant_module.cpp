@@ -8,7 +8,7 @@
 #include "module/module_export.h"
 #include "module/orvant_gauge.h"
 #include "platform/host_hooks.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/module_lifecycle.h"
 #include "runtime/sim_tables.h"
 

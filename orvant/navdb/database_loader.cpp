@@ -13,7 +13,7 @@
 #include "navdb/text_lines.h"
 #include "navdb/user_waypoints.h"
 #include "navdb/variation.h"
-#include "runtime/settings.h"
+#include "core/settings.h"
 
 namespace {
 

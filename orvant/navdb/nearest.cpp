@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "guidance/nav_math.h"
+#include "core/sphere_math.h"
 #include "navdb/cell_grid.h"
 #include "navdb/database.h"
 #include "platform/platform.h"
@@ -69,14 +69,12 @@ int32_t NearestMinRunwayFeet() { return g_min_runway_ft; }
 
 void ResetNearestThrottle() { g_refreshed = false; }
 
-void RefreshNearest() {
+void RefreshNearest(double lat, double lon, double variation) {
   uint32_t now = plat::TickCount();
   // Unsigned difference: correct across the wrap of the tick counter.
   if (g_refreshed && now - g_last_refresh < kNearestRefreshMs) return;
 
-  Search s;
-  PresentPosition(&s.lat, &s.lon);
-  s.variation = AircraftVariation();
+  Search s{lat, lon, variation};
   g_nav_db.nearest_ndb.count = 0;
   g_nav_db.nearest_vor.count = 0;
   g_nav_db.nearest_airport.count = 0;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "guidance/nav_math.h"
+#include "core/sphere_math.h"
 
 namespace {
 

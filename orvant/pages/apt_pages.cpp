@@ -1,6 +1,8 @@
 #include "pages/apt_pages.h"
 
-uint32_t g_apt_page_mask = 0x4860;
+uint32_t g_apt_page_mask = kKeyPullScan | kKeyRightCursor | kRightInnerKnob;
+
+constinit const PageGroup kAptPageGroup = {kRightApt, AptPageHandler, &g_apt_page_mask};
 
 int AptPageHandler(int) { return 0; }
 const AirportRecord* AptPageCurrent() { return nullptr; }

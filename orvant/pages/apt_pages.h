@@ -3,11 +3,14 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 #include "navdb/records.h"
 
 int AptPageHandler(int code);
-// Accepted-codes mask: browsing 0x4860 whenever the cursor is off, entry 0x4878, APT selection
-// 0x48F8 while a SID or STAR is chosen on APT 7.
+// Accepted-codes mask: browsing (right CRSR, PULL SCAN, right inner knob) whenever the cursor is
+// off; entry adds the right outer knob; APT selection adds ENT while a SID or STAR is chosen on
+// APT 7.
 extern uint32_t g_apt_page_mask;
 
 // The airport shown (nullptr: none).
@@ -21,3 +24,6 @@ void AptPageDrawAt(const AirportRecord* airport, int page, int sub_page, const c
 // with runways. Written on the worker; read by the renderer on the simulator's thread without a
 // lock (word-sized state).
 bool AptRunwayDiagramShown();
+
+// The APT pages' group entry (right window).
+extern const PageGroup kAptPageGroup;

@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 int CalPageHandler(int code);
-// Accepted-codes mask: 0x10000 (left CRSR) with the cursor off; 0x13300 with the cursor on.
+// Accepted-codes mask: left CRSR with the cursor off; with the cursor on also both left knobs.
 extern uint32_t g_cal_page_mask;
+
+// The CAL page's group entry (left window).
+extern const PageGroup kCalPageGroup;

@@ -3,13 +3,16 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 #include "navdb/records.h"
 
 int NdbPageHandler(int code);
 int VorPageHandler(int code);
 int IntPageHandler(int code);
 
-// Accepted-codes masks: idle 0x4800 (right CRSR, PULL SCAN), browsing 0x4860, entry 0x4878.
+// Accepted-codes masks: idle right CRSR and PULL SCAN; browsing adds the right inner knob; entry
+// adds the right outer knob.
 extern uint32_t g_ndb_page_mask;
 extern uint32_t g_vor_page_mask;
 extern uint32_t g_int_page_mask;
@@ -24,3 +27,8 @@ const PointRecord* IntPageCurrent();
 void NdbPageDraw(const NdbRecord* ndb, const char* label);
 void VorPageDraw(const VorRecord* vor, const char* label);
 void IntPageDraw(const PointRecord* point, const char* label);
+
+// The group entries (right window); each takes the power-on reset.
+extern const PageGroup kNdbPageGroup;
+extern const PageGroup kVorPageGroup;
+extern const PageGroup kIntPageGroup;

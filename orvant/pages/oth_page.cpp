@@ -1,5 +1,7 @@
 #include "pages/oth_page.h"
 
-uint32_t g_oth_page_mask = 0x10000;
+uint32_t g_oth_page_mask = kKeyLeftCursor;
+
+constinit const PageGroup kOthPageGroup = {kLeftOth, OthPageHandler, &g_oth_page_mask};
 
 int OthPageHandler(int) { return 0; }

@@ -2,6 +2,8 @@
 
 int SupPageHandler(int code) { return 0; }
 
-uint32_t g_sup_page_mask = 0x4800;
+uint32_t g_sup_page_mask = kKeyPullScan | kKeyRightCursor;
+
+constinit const PageGroup kSupPageGroup = {kRightSup, SupPageHandler, &g_sup_page_mask, kNoticePowerOn};
 
 const PointRecord* SupPageCurrent() { return nullptr; }

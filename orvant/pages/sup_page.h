@@ -3,10 +3,16 @@
 
 #include <cstdint>
 
+#include "core/page_contract.h"
+
 #include "navdb/records.h"
 
 int SupPageHandler(int code);
-// Accepted-codes mask: idle 0x4800, browsing 0x4860, entry 0x4878, SUP entry 0xC8F8.
+// Accepted-codes mask: idle right CRSR and PULL SCAN; browsing adds the right inner knob; entry
+// adds the right outer knob; SUP entry adds ENT and CLR.
 extern uint32_t g_sup_page_mask;
 // The supplemental or user waypoint shown (nullptr: none).
 const PointRecord* SupPageCurrent();
+
+// The SUP page's group entry (right window); it takes the power-on reset.
+extern const PageGroup kSupPageGroup;

@@ -1,4 +1,6 @@
-// The page dispatcher's module-level state, shared by the dispatcher's files.
+// The page dispatcher's module-level state, shared by the dispatcher's files, and the queries of
+// it (LeftGroupType, RightGroupType, SetNavPage and NavPageNumber are page services; PullScanState
+// is declared in page_dispatcher.h). The arrangement and the dispatcher both read it here.
 //
 // Written on the worker thread only. Values marked "shared" are also read by the simulator's
 // thread (renderer, PULL SCAN icon) without a lock: each is one word, stored and loaded whole.
@@ -6,6 +8,8 @@
 
 #include <atomic>
 #include <cstdint>
+
+#include "core/page_services.h"
 
 struct DispatcherState {
   std::atomic<int32_t> left_index{2};     // shared: index into g_left_groups (NAV)

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "display/screen_buffer.h"
-#include "runtime/key_event.h"
+#include "core/key_event.h"
 #include "runtime/page_groups.h"
 
 namespace {

@@ -6,22 +6,14 @@
 // visible rows and wrapping at both ends; ENT picks the highlighted entry, CLR cancels. Both
 // restore the covered screen and send -8 to the opener, which then reads ChooserResult.
 // Everything else is ignored.
+// Filling and opening it (ChooserClear, ChooserAddLine, ChooserCount, OpenChooser for kLeftFpl or
+// kLeftDirectTo: saves the screen and draws the list with entry 0 highlighted) and ChooserResult
+// are page services.
 #pragma once
 
 #include <cstdint>
 
-constexpr int kChooserMaxEntries = 99;
-constexpr int kChooserLineChars = 11;
-
-// Empties the list and sets its header ident (at most 5 characters shown).
-void ChooserClear(const char* header_ident);
-// Appends a line (cut to 11 characters). False when the list already holds 99 entries.
-bool ChooserAddLine(const char* line);
-int ChooserCount();
-
-// Opens the chooser for the FPL page (1) or the Direct-To page (1000): saves the screen and
-// draws the list with entry 0 highlighted.
-void OpenChooser(int32_t opener);
+#include "core/page_services.h"
 
 bool ChooserActive();
 // Entering Operating: the chooser is closed and its opener forgotten, with no -8 and no restore
@@ -30,5 +22,3 @@ void ResetChooser();
 // Hands a code to the open chooser; answers 1 when it has closed (after -8 went to the opener).
 int ChooserEvent(int code);
 
-// The entry picked with ENT, or -1 after CLR (or ENT on an empty list).
-int32_t ChooserResult();

@@ -1,31 +1,29 @@
 #include "runtime/event_loop.h"
 
 #include "builder/database_screens.h"
-#include "builder/set_pages.h"
 #include "display/renderer.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
 #include "guidance/direct_to_page.h"
 #include "guidance/dt_pages.h"
-#include "guidance/mod_pages.h"
-#include "guidance/nav_pages.h"
+#include "guidance/nav_math.h"
 #include "guidance/vertical_nav.h"
 #include "navdb/database.h"
 #include "navdb/nearest.h"
-#include "pages/navaid_pages.h"
-#include "pages/sup_page.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
+#include "core/device_state.h"
+#include "core/key_event.h"
 #include "runtime/key_queue.h"
 #include "runtime/nav_interface.h"
 #include "runtime/page_dispatcher.h"
+#include "runtime/page_groups.h"
 #include "runtime/self_test_page.h"
 #include "runtime/status_line.h"
 
 namespace {
 
 plat::Thread* g_worker = nullptr;  // simulator's thread: start and join
+AircraftSnapshot g_step_aircraft;  // worker: the aircraft of this periodic step
 
 void HandControlCode(int32_t code) {
   switch (CurrentDeviceState()) {
@@ -62,31 +60,28 @@ void WarmUpStep() {
 }
 
 void OperatingStep() {
+  const AircraftSnapshot& a = g_step_aircraft;
   Dispatch(kEventTick);
-  StatusLine(kEventTick, nullptr);
-  RefreshNearest();
-  GuidanceStep();
-  ReevaluateRoute();
-  FlightTimerStep();
+  StatusLine(kStatusTick, nullptr);
+  double lat = 0, lon = 0;
+  PresentPosition(a, &lat, &lon);
+  RefreshNearest(lat, lon, AircraftVariation(a));
+  GuidanceStep(a);
+  ReevaluateRoute(a);
+  FlightTimerStep(a);
   RefreshScanList();
-  VerticalNavStep();
+  VerticalNavStep(a);
   RefreshInterface();
 }
 
 void PowerOn() {
   ShowWarmUpScreen();
   SetDeviceState(kDeviceWarmUp);
-  NavPageLeft(kEventInitialise);
-  NdbPageHandler(kEventInitialise);
-  VorPageHandler(kEventInitialise);
-  IntPageHandler(kEventInitialise);
-  SupPageHandler(kEventInitialise);
-  StatusLine(kEventInitialise, nullptr);
+  // The subsystems first, then the pages that take the power-on reset, in table order.
+  StatusLine(kStatusReset, nullptr);
   ResetScanList();
-  SetPageHandler(kEventInitialise);
-  ModPageHandler(kEventInitialise);
-  DtPageHandler(kEventInitialise);
   ResetGuidance();
+  NotifyPages(kNoticePowerOn);
   LoadDisplayColours();
 }
 
@@ -102,7 +97,7 @@ void PowerOff() {
   UnloadDatabase();
   DeactivateLeg(0);
   DeactivateLeg(1);
-  DirectToPageHandler(kEventPowerOff);
+  NotifyPages(kNoticePowerOff);
 }
 
 void PowerCheck() {
@@ -115,7 +110,16 @@ void PowerCheck() {
   }
 }
 
+void TakeStepAircraft() { g_step_aircraft = LatestAircraftSnapshot(); }
+
+const AircraftSnapshot& StepAircraft() { return g_step_aircraft; }
+
 void PeriodicStep() {
+  TakeStepAircraft();
+  RunPeriodicStep();
+}
+
+void RunPeriodicStep() {
   switch (CurrentDeviceState()) {
     case kDeviceWarmUp:
       WarmUpStep();  // no power check while warming up
@@ -136,8 +140,10 @@ void HandleKeyEvent(int32_t code) {
   } else if (code == kKeyBrighter || code == kKeyDimmer) {
     BrightnessStep(code == kKeyBrighter ? 0 : 1);
   } else if (IsControlCode(code)) {
+    // One snapshot serves the page that takes the code and the periodic step after it.
+    TakeStepAircraft();
     HandControlCode(code);
-    PeriodicStep();
+    RunPeriodicStep();
   }
 }
 

@@ -21,10 +21,15 @@ uint32_t WorkerMain(void* unused);
 
 // Acts on one code taken from the queue (power, brightness, control codes, anything else).
 void HandleKeyEvent(int32_t code);
-// The periodic step of the current DeviceState, ending with the power check where due.
+// Takes the latest aircraft snapshot for this step (StepAircraft, a page service), then runs the
+// periodic step of the current DeviceState, ending with the power check where due.
 void PeriodicStep();
+// The two halves of PeriodicStep: take the snapshot; run the step with the snapshot already
+// taken (after a control code, whose page saw the same snapshot).
+void TakeStepAircraft();
+void RunPeriodicStep();
 // Off <-> WarmUp from the power rule and the switch; power-off from every other state.
 void PowerCheck();
 // The power-off sequence: blank screen, Off, layout 0, database released, active leg cleared,
-// Direct-To page told (-7).
+// the pages that ask for it told (kEventPowerOff: the Direct-To page).
 void PowerOff();

@@ -1,6 +1,6 @@
 #include "runtime/knob_codes.h"
 
-#include "runtime/key_event.h"
+#include "core/key_event.h"
 
 namespace {
 

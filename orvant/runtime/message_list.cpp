@@ -19,7 +19,7 @@ void AddMessage(const char* text) {
   std::strncpy(g_texts[g_newest], text, kMaxTextChars);
   g_texts[g_newest][kMaxTextChars] = '\0';
   if (g_count < kMaxMessages) ++g_count;
-  StatusLine(3, nullptr);
+  SetMsgPending(true);
 }
 
 int MessageCount() { return g_count; }

@@ -4,13 +4,13 @@
 // Worker thread only.
 #pragma once
 
+#include "core/page_services.h"
 #include "display/screen_buffer.h"
 
 constexpr int kMaxMessages = 32;
 
-// Inserts a message at the front (cut to 23 characters) and raises MSG pending on the mode line
-// (StatusLine code 3). nullptr does nothing.
-void AddMessage(const char* text);
+// AddMessage (a page service) inserts a message at the front (cut to 23 characters) and raises
+// MSG pending on the mode line. nullptr does nothing.
 
 int MessageCount();
 // Copies the newest message into out (kMaxTextChars + 1 bytes) and removes it. False when empty.

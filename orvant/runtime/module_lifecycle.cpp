@@ -3,7 +3,7 @@
 #include "display/renderer.h"
 #include "display/screen_buffer.h"
 #include "navdb/database.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/event_loop.h"
 #include "runtime/import_lock.h"
 #include "runtime/key_queue.h"

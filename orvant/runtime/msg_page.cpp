@@ -1,12 +1,13 @@
 #include "runtime/msg_page.h"
 
 #include "display/screen_buffer.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
+#include "core/device_state.h"
+#include "core/key_event.h"
 #include "runtime/message_list.h"
-#include "runtime/status_line.h"
 
 uint32_t g_msg_page_mask = kKeyMessage;
+
+constinit const PageGroup kMsgPageGroup = {kLeftMsg, MsgPageHandler, &g_msg_page_mask};
 
 namespace {
 
@@ -37,17 +38,17 @@ int MsgPageHandler(int code) {
       g_covered_layout = LayoutMode();
       SetLayoutMode(kLayoutFull);
       ShowNextMessage();
-      StatusLine(4, nullptr);
+      SetMsgPending(false);
       return 0;
     case kKeyMessage:
-      if (MessageCount() == 0) return 1;
+      if (MessageCount() == 0) return kPageNothingLeft;
       ShowNextMessage();
-      if (MessageCount() == 0) StatusLine(4, nullptr);
+      if (MessageCount() == 0) SetMsgPending(false);
       return 0;
     case kEventMessageClose:
       RestoreScreenFrom(&g_covered);
       SetLayoutMode(g_covered_layout);
-      StatusLine(4, nullptr);
+      SetMsgPending(false);
       return 0;
     case kEventInitialise:
     case kEventPowerOff:

@@ -2,10 +2,9 @@
 // page), the NAV page on view in each window, a left page owning the whole screen, the MSG page,
 // and the APT page's runway diagram.
 //
-// ArrangePages runs on the worker thread after every group change. The queries are read by the
-// renderer on the simulator's thread without a lock: each answer is built from word-sized
-// values written by the worker, so a read between two writes sees either the old or the new
-// arrangement, at worst for one paint.
+// Worker thread. ArrangePages runs after every group change and publishes the new arrangement
+// (PublishArrangement); every Publish of the screen hands it to the renderer again. The queries
+// below are what is published (display/screen_arrangement.h); the renderer reads only that copy.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +19,6 @@ bool CombinedMapShown();
 
 // Both windows show NAV page 1: one combined NAV 1 page across the screen (layout mode 2).
 bool CombinedNav1Shown();
-
-// 1 combined map, 0 combined NAV 1, 2 neither.
-int32_t ArrangementState();
 
 // The left window shows the NAV group on page n (1-5).
 bool LeftNavPageShown(int n);

@@ -7,19 +7,14 @@
 #include "pages/navaid_pages.h"
 #include "pages/sup_page.h"
 #include "runtime/control_capture.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/dispatcher_state.h"
 #include "runtime/dup_chooser.h"
-#include "runtime/key_event.h"
+#include "core/key_event.h"
 #include "runtime/page_arrangement.h"
 #include "runtime/page_groups.h"
 #include "runtime/plan_hand_over.h"
 #include "runtime/status_line.h"
-
-DispatcherState& Dispatcher() {
-  static DispatcherState state;
-  return state;
-}
 
 namespace {
 
@@ -98,7 +93,7 @@ void Initialise() {
 void CloseMsg() {
   SendToLeft(kLeftMsg, kEventMessageClose);
   MakeLeftGroup(D().type_before_msg);
-  if (D().type_before_msg == kLeftNav) SetNavPage(0, 0);
+  if (D().type_before_msg == kLeftNav) SetNavPage(kWindowLeft, 0);
   ArrangePages();
 }
 
@@ -109,7 +104,7 @@ void CloseMsgIfOpen() {
 void LeftOuterKnobStep(int code) {
   if (code == kKeyLeftOuterForward || code == kKeyLeftOuterBack) {
     int32_t i = LeftIndex();
-    if (LeftGroupType() == kLeftMod) StatusLine(2, nullptr);
+    if (LeftGroupType() == kLeftMod) SetEntPromptA(false);
     if (code == kKeyLeftOuterForward) {
       i = (i >= kLeftKnobGroups - 1) ? 0 : i + 1;
     } else {
@@ -174,7 +169,7 @@ void MsgKey() {
     ArrangePages();
     return;
   }
-  if (SendToLeft(kLeftMsg, kKeyMessage) == 1) CloseMsg();
+  if (SendToLeft(kLeftMsg, kKeyMessage) == kPageNothingLeft) CloseMsg();
 }
 
 void OfferRight(int code) {
@@ -191,7 +186,7 @@ void LeftSideCode(int code) {
   int32_t left = LeftGroupType();
   if (LeftAccepts(left, code)) {
     int answer = SendToLeft(left, code);
-    if ((left == kLeftFpl || left == kLeftDirectTo) && answer == -1) return;
+    if ((left == kLeftFpl || left == kLeftDirectTo) && answer == kPageConsumed) return;
   } else {
     LeftOuterKnobStep(code);
   }
@@ -230,11 +225,11 @@ int Dispatch(int code) {
   return 0;
 }
 
-int PullScanState() { return D().pull_scan.load(std::memory_order_relaxed); }
+void ResetPageDispatcher() { Dispatch(kEventInitialise); }
 
 void SelectLeftGroup(int32_t type, int32_t nav_page) {
   MakeLeftGroup(type);
-  if (type == kLeftNav) SetNavPage(0, nav_page);
+  if (type == kLeftNav) SetNavPage(kWindowLeft, nav_page);
   ArrangePages();
 }
 
@@ -243,35 +238,9 @@ void SelectRightGroup(int32_t type, int32_t nav_page) {
   if (IsWaypointPage(current)) SendToRight(current, kEventLeftByDirectSelection);
   int i = RightGroupIndex(type);
   if (i >= 0) SetRightIndex(i);
-  if (type == kRightNav) SetNavPage(1, nav_page);
+  if (type == kRightNav) SetNavPage(kWindowRight, nav_page);
   ArrangePages();
 }
-
-void SetNavPage(int32_t window, int32_t n) {
-  if (n < 1 || n > 5) return;
-  if (window == 0) {
-    D().left_nav_page.store(n, std::memory_order_relaxed);
-  } else if (window == 1) {
-    D().right_nav_page.store(n, std::memory_order_relaxed);
-  }
-}
-
-int32_t LeftGroupType() {
-  int32_t i = LeftIndex();
-  return i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type : -1;
-}
-
-int32_t RightGroupType() {
-  int32_t i = RightIndex();
-  return i >= 0 && i < kGroupsPerWindow ? g_right_groups[i].type : -1;
-}
-
-int32_t NavPageNumber(int32_t window) {
-  return window == 0 ? D().left_nav_page.load(std::memory_order_relaxed)
-                     : D().right_nav_page.load(std::memory_order_relaxed);
-}
-
-bool LeftIsNotMsg() { return LeftGroupType() != kLeftMsg; }
 
 WaypointRef CurrentRightWaypoint() {
   switch (RightGroupType()) {

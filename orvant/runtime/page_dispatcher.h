@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "core/page_services.h"
 #include "navdb/records.h"
 
 // Control codes and the pseudo-events -10 (entering Operating: reset, start-up page, left NAV,
@@ -21,23 +22,10 @@ int Dispatch(int code);
 // PULL SCAN state, 0 or 1. Read without a lock by the simulator's thread (the knob icon).
 int PullScanState();
 
-// Make the left group the one of the given type; for NAV set the left NAV page to nav_page
-// (0 leaves it). Then the arrangement step. Used by the Direct-To and FPL pages.
-void SelectLeftGroup(int32_t type, int32_t nav_page);
-
-// Send -5 to the right page when it is NDB, VOR, APT, INT or SUP; make the right group the one
-// of the given type; for NAV set the right NAV page to nav_page. Then the arrangement step.
-void SelectRightGroup(int32_t type, int32_t nav_page);
-
-// The NAV pages record their page number: window 0 left, 1 right. Numbers outside 1-5 leave the
-// window's number as it is.
-void SetNavPage(int32_t window, int32_t n);
-
-// Queries (any thread: word-sized values written by the worker).
-int32_t LeftGroupType();
-int32_t RightGroupType();
-int32_t NavPageNumber(int32_t window);  // 0 left, 1 right
-bool LeftIsNotMsg();
+// Group selection and its queries (SelectLeftGroup, SelectRightGroup, LeftGroupType,
+// RightGroupType, SetNavPage, NavPageNumber) and ResetPageDispatcher (Dispatch(-10)) are page
+// services (core/page_services.h); the queries may be called from any thread (word-sized values
+// written by the worker).
 
 // A waypoint on view and its kind (0 NDB, 1 VOR, 2 APT, 3 INT, 4 SUP); record nullptr: none.
 struct WaypointRef {

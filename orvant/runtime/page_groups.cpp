@@ -1,45 +1,45 @@
 #include "runtime/page_groups.h"
 
-#include "builder/set_pages.h"
-#include "guidance/direct_to_page.h"
-#include "guidance/dt_pages.h"
-#include "guidance/fpl_pages.h"
-#include "guidance/mod_pages.h"
-#include "guidance/nav_pages.h"
-#include "pages/act_page.h"
-#include "pages/apt_pages.h"
-#include "pages/cal_page.h"
-#include "pages/navaid_pages.h"
-#include "pages/oth_page.h"
-#include "pages/sup_page.h"
-#include "runtime/msg_page.h"
+#include <iterator>
+
+// The navigator's pages, one line each, in outer-knob order: left window MOD, FPL, NAV, CAL, SET,
+// OTH (the six the left outer knob cycles through), then Direct-To and MSG; right window ACT,
+// D/T, NAV, APT, VOR, NDB, INT, SUP. Each page file exports the PageGroup named here; adding a
+// page is that file and one line in one of these lists.
+#define ORV_LEFT_PAGES(PAGE)  \
+  PAGE(kModPageGroup)         \
+  PAGE(kFplPageGroup)         \
+  PAGE(kNavLeftPageGroup)     \
+  PAGE(kCalPageGroup)         \
+  PAGE(kSetPageGroup)         \
+  PAGE(kOthPageGroup)         \
+  PAGE(kDirectToPageGroup)    \
+  PAGE(kMsgPageGroup)
+
+#define ORV_RIGHT_PAGES(PAGE) \
+  PAGE(kActPageGroup)         \
+  PAGE(kDtPageGroup)          \
+  PAGE(kNavRightPageGroup)    \
+  PAGE(kAptPageGroup)         \
+  PAGE(kVorPageGroup)         \
+  PAGE(kNdbPageGroup)         \
+  PAGE(kIntPageGroup)         \
+  PAGE(kSupPageGroup)
+
+#define ORV_DECLARE_PAGE(name) extern const PageGroup name;
+ORV_LEFT_PAGES(ORV_DECLARE_PAGE)
+ORV_RIGHT_PAGES(ORV_DECLARE_PAGE)
 
 PageGroup g_left_groups[kGroupsPerWindow];
 PageGroup g_right_groups[kGroupsPerWindow];
 
 namespace {
 
-const PageGroup kLeftDefault[kGroupsPerWindow] = {
-    {kLeftMod, ModPageHandler, &g_mod_page_mask},
-    {kLeftFpl, FplPageHandler, &g_fpl_page_mask},
-    {kLeftNav, NavPageLeft, &g_nav_left_mask},
-    {kLeftCal, CalPageHandler, &g_cal_page_mask},
-    {kLeftSet, SetPageHandler, &g_set_page_mask},
-    {kLeftOth, OthPageHandler, &g_oth_page_mask},
-    {kLeftDirectTo, DirectToPageHandler, &g_direct_to_mask},
-    {kLeftMsg, MsgPageHandler, &g_msg_page_mask},
-};
-
-const PageGroup kRightDefault[kGroupsPerWindow] = {
-    {kRightAct, ActPageHandler, &g_act_page_mask},
-    {kRightDt, DtPageHandler, &g_dt_page_mask},
-    {kRightNav, NavPageRight, &g_nav_right_mask},
-    {kRightApt, AptPageHandler, &g_apt_page_mask},
-    {kRightVor, VorPageHandler, &g_vor_page_mask},
-    {kRightNdb, NdbPageHandler, &g_ndb_page_mask},
-    {kRightInt, IntPageHandler, &g_int_page_mask},
-    {kRightSup, SupPageHandler, &g_sup_page_mask},
-};
+#define ORV_PAGE_ENTRY(name) &name,
+const PageGroup* const kLeftDefault[] = {ORV_LEFT_PAGES(ORV_PAGE_ENTRY)};
+const PageGroup* const kRightDefault[] = {ORV_RIGHT_PAGES(ORV_PAGE_ENTRY)};
+static_assert(std::size(kLeftDefault) == kGroupsPerWindow, "one left page per group");
+static_assert(std::size(kRightDefault) == kGroupsPerWindow, "one right page per group");
 
 // The tables start out holding the real pages without anyone having to call ResetPageGroups.
 struct TableInit {
@@ -69,8 +69,17 @@ bool AcceptsIn(const PageGroup* table, int32_t type, int code) {
 
 void ResetPageGroups() {
   for (int i = 0; i < kGroupsPerWindow; ++i) {
-    g_left_groups[i] = kLeftDefault[i];
-    g_right_groups[i] = kRightDefault[i];
+    g_left_groups[i] = *kLeftDefault[i];
+    g_right_groups[i] = *kRightDefault[i];
+  }
+}
+
+void NotifyPages(PageNotice notice) {
+  const int code = notice == kNoticePowerOn ? kEventInitialise : kEventPowerOff;
+  for (const PageGroup* table : {g_left_groups, g_right_groups}) {
+    for (int i = 0; i < kGroupsPerWindow; ++i) {
+      if ((table[i].notices & notice) != 0 && table[i].handler != nullptr) table[i].handler(code);
+    }
   }
 }
 

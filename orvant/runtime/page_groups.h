@@ -1,48 +1,14 @@
 // The page groups of the two windows, in outer-knob order, each with its page's event function
-// and accepted-codes mask. The dispatcher reaches every page through these tables, so a test can
-// put small pages of its own in their place.
+// and accepted-codes mask (core/page_contract.h). The dispatcher reaches every page through these
+// tables, so a test can put small pages of its own in their place. The navigator's own pages are
+// listed in page_groups.cpp, one line per page.
 //
 // Worker thread only.
 #pragma once
 
 #include <cstdint>
 
-#include "runtime/key_event.h"
-
-// Left-window group types.
-enum LeftGroupType : int32_t {
-  kLeftNav = 0,
-  kLeftFpl = 1,
-  kLeftSet = 2,
-  kLeftOth = 3,
-  kLeftMod = 4,
-  kLeftCal = 8,
-  kLeftDirectTo = 1000,
-  kLeftMsg = 1001,
-};
-
-// Right-window group types.
-enum RightGroupType : int32_t {
-  kRightNav = 0,
-  kRightNdb = 1,
-  kRightVor = 2,
-  kRightApt = 3,
-  kRightInt = 4,
-  kRightSup = 5,
-  kRightDt = 6,
-  kRightAct = 7,
-};
-
-constexpr int kGroupsPerWindow = 8;
-// The left outer knob cycles through the first six left groups only; Direct-To and MSG are
-// reached through their keys.
-constexpr int kLeftKnobGroups = 6;
-
-struct PageGroup {
-  int32_t type;
-  PageHandler handler;  // nullptr: the group has no page (codes are not offered)
-  uint32_t* mask;       // the page's accepted-codes mask, kept up to date by the page
-};
+#include "core/page_contract.h"
 
 // Left: MOD, FPL, NAV, CAL, SET, OTH, Direct-To, MSG.
 // Right: ACT, D/T, NAV, APT, VOR, NDB, INT, SUP.
@@ -51,6 +17,10 @@ extern PageGroup g_right_groups[kGroupsPerWindow];
 
 // Puts the navigator's own pages back into both tables.
 void ResetPageGroups();
+
+// Sends a notice's event (kEventInitialise for kNoticePowerOn, kEventPowerOff for
+// kNoticePowerOff) to every page that asks for it: the left table, then the right, in order.
+void NotifyPages(PageNotice notice);
 
 // Index of a group type in a window's table, or -1.
 int LeftGroupIndex(int32_t type);

@@ -5,8 +5,9 @@
 #include "builder/database_screens.h"
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
+#include "core/device_state.h"
+#include "core/key_event.h"
+#include "core/local_date.h"
 
 namespace {
 // The credit and version rows (23 characters each); they carry no function.
@@ -75,7 +76,6 @@ struct Cells {
 constexpr Cells kDateCells[4] = {{14, 2}, {17, 3}, {21, 1}, {22, 1}};
 constexpr Cells kTimeCells[3] = {{12, 2}, {15, 1}, {16, 1}};
 
-char g_today[16];
 
 // Steps v forward (+1) or back (-1) within 0..top; "not entered" (-1) goes to 0 forward and to
 // top backward.
@@ -311,13 +311,4 @@ int TimeEntry(int code) {
       break;
   }
   return PromptIfComplete(TimeComplete());
-}
-
-const char* TodayText() {
-  plat::DateTime now;
-  plat::LocalTime(&now);
-  int month = (now.month >= 1 && now.month <= 12) ? now.month - 1 : 0;
-  std::snprintf(g_today, sizeof g_today, "%.2d %s %.2d", now.day % 100, kMonthNames[month],
-                ((now.year % 100) + 100) % 100);
-  return g_today;
 }

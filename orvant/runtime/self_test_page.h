@@ -15,6 +15,3 @@ void ShowSelfTestScreen();
 int SelfTestHandler(int code);
 int DateEntry(int code);
 int TimeEntry(int code);
-// Today's date of the computer's local clock as "DD MON YY", e.g. "05 MAR 07". The text is a
-// module-level buffer that the next call overwrites.
-const char* TodayText();

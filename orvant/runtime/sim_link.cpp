@@ -2,12 +2,12 @@
 
 #include <atomic>
 
-#include "guidance/aircraft_state.h"
+#include "core/aircraft_snapshot.h"
 #include "guidance/guidance_outputs.h"
 #include "guidance/nav_math.h"
 #include "guidance/sim_plan_import.h"
-#include "runtime/device_state.h"
-#include "runtime/sim_clock.h"
+#include "core/device_state.h"
+#include "core/sim_clock.h"
 #include "runtime/sim_tables.h"
 
 namespace {
@@ -68,8 +68,8 @@ T Get(T& storage) {
   return std::atomic_ref<T>(storage).load(std::memory_order_relaxed);
 }
 
-void FillAircraftState() {
-  AircraftState& a = g_aircraft;
+void PublishAircraft() {
+  AircraftSnapshot a;
   a.velocity_north = Token(kVelocityNorth);
   a.velocity_east = Token(kVelocityEast);
   a.heading_true = Token(kTrueHeading);
@@ -79,6 +79,7 @@ void FillAircraftState() {
   a.latitude_raw = Token(kLatitude);
   a.on_ground = TruncateSimValue(Token(kOnGround));
   a.altitude_m = Token(kAltitude);
+  PublishAircraftSnapshot(a);
   StoreSimClockTokens(Token(kUtcHour), Token(kUtcMinute), Token(kUtcDayOfYear), Token(kUtcYear),
                       Token(kSeconds));
 }
@@ -116,7 +117,7 @@ void SimUpdate() {
   PANELS* p = PanelTable();
   if (p != nullptr && p->lookup_var != nullptr)
     for (MODULE_VAR& v : g_tokens) p->lookup_var(&v);
-  FillAircraftState();
+  PublishAircraft();
 
   const GuidanceOutputs& g = g_guidance_outputs;
   Put(g_cross_track_m, g.cross_track_m.load(std::memory_order_relaxed));

@@ -4,8 +4,8 @@
 // Token variables, read as 64-bit floats, in this order: 554/555 ground velocity north/east
 // (ft/s), 86 true heading, 81 magnetic heading, 82 magnetic variation (degrees), 72 longitude,
 // 71 latitude (simulator units), 6/7/8/9/5 UTC hour, minute, day of year, year, seconds, 60 on
-// ground (non-zero on the ground), 829 altitude (m). Each update fills the aircraft state
-// (guidance/aircraft_state.h) and the clock (runtime/sim_clock.h) from them.
+// ground (non-zero on the ground), 829 altitude (m). Each update publishes one aircraft
+// snapshot (core/aircraft_snapshot.h) and stores the clock (core/sim_clock.h) from them.
 //
 // Named variables, registered by address from pre-install to pre-kill:
 //   "GPS_N1_LBU"      float64  cross-track deviation, metres, positive right of course

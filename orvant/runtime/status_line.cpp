@@ -1,6 +1,5 @@
 #include "runtime/status_line.h"
 
-#include <atomic>
 #include <cstring>
 
 #include "builder/set_pages.h"
@@ -9,8 +8,7 @@
 #include "guidance/mod_pages.h"
 #include "guidance/nav_math.h"
 #include "platform/platform.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
+#include "core/device_state.h"
 #include "runtime/page_arrangement.h"
 #include "runtime/page_dispatcher.h"
 #include "runtime/page_groups.h"
@@ -28,12 +26,10 @@ struct StatusState {
 };
 
 StatusState g_status;
-std::atomic<int32_t> g_msg_indication{0};  // shared: read by the renderer
 
-void SetMsgPending(bool on) {
+void MsgPendingTo(bool on) {
   g_status.msg_pending = on;
   if (on) g_status.msg_start = plat::TickCount();
-  g_msg_indication.store(on ? 1 : 0, std::memory_order_relaxed);
 }
 
 void DrawModeText() {
@@ -84,9 +80,9 @@ void Redraw() {
 
 }  // namespace
 
-void StatusLine(int code, const char* text) {
-  switch (code) {
-    case 0:
+void StatusLine(StatusRequest request, const char* text) {
+  switch (request) {
+    case kStatusShowText:
       if (text != nullptr && text[0] != '\0') {
         std::strncpy(g_status.text, text, kMaxTextChars);
         g_status.text[kMaxTextChars] = '\0';
@@ -94,33 +90,36 @@ void StatusLine(int code, const char* text) {
         g_status.text_start = plat::TickCount();
       }
       break;
-    case 1: g_status.prompt_a = true; break;
-    case 2: g_status.prompt_a = false; break;
-    case 3: SetMsgPending(true); break;
-    case 4: SetMsgPending(false); break;
-    case 5: g_status.prompt_b = true; break;
-    case 6: g_status.prompt_b = false; break;
-    case kEventInitialise:
+    case kStatusPromptAOn: g_status.prompt_a = true; break;
+    case kStatusPromptAOff: g_status.prompt_a = false; break;
+    case kStatusMsgPendingOn: MsgPendingTo(true); break;
+    case kStatusMsgPendingOff: MsgPendingTo(false); break;
+    case kStatusPromptBOn: g_status.prompt_b = true; break;
+    case kStatusPromptBOff: g_status.prompt_b = false; break;
+    case kStatusReset:
       g_status = StatusState{};
-      g_msg_indication.store(0, std::memory_order_relaxed);
       break;
-    case kEventTick: {
+    case kStatusTick: {
       uint32_t now = plat::TickCount();
       if (g_status.text_shown && now - g_status.text_start > kTemporaryTextMs - 1) {
         g_status.text_shown = false;
       }
       if (g_status.msg_pending && now - g_status.msg_start > kMsgPendingMs - 1) {
-        SetMsgPending(false);
+        MsgPendingTo(false);
       }
       break;
     }
-    default:
-      break;
   }
   if (CurrentDeviceState() == kDeviceOperating) Redraw();
 }
 
 bool MsgPending() { return g_status.msg_pending; }
-bool MsgIndicationOn() { return g_msg_indication.load(std::memory_order_relaxed) != 0; }
 bool EntPromptOn() { return g_status.prompt_a || g_status.prompt_b; }
-bool TemporaryTextShown() { return g_status.text_shown; }
+
+void ShowStatusText(const char* text) { StatusLine(kStatusShowText, text); }
+void SetEntPromptA(bool on) { StatusLine(on ? kStatusPromptAOn : kStatusPromptAOff, nullptr); }
+void SetEntPromptB(bool on) { StatusLine(on ? kStatusPromptBOn : kStatusPromptBOff, nullptr); }
+void SetMsgPending(bool on) {
+  StatusLine(on ? kStatusMsgPendingOn : kStatusMsgPendingOff, nullptr);
+}
+void RefreshStatusLine() { StatusLine(kStatusTick, nullptr); }

@@ -9,13 +9,14 @@
 #include "build_folder.h"
 #include "builder/set_pages.h"
 #include "display/screen_buffer.h"
-#include "guidance/aircraft_state.h"
+#include "guidance/nav_math.h"
 #include "navdb/database.h"
 #include "navdb/database_loader.h"
 #include "navdb/nearest.h"
 #include "runtime/control_capture.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
+#include "runtime/event_loop.h"
+#include "core/device_state.h"
+#include "core/key_event.h"
 #include "runtime/page_groups.h"
 #include "runtime/status_line.h"
 
@@ -27,12 +28,16 @@ std::string Row(int r) {
   return text;
 }
 
+// Publishes the aircraft as the simulator link would and lets the worker take it for its step.
 void Place(double lat, double lon, double gs_kt, int on_ground) {
-  g_aircraft.latitude_raw = lat / kSimLatToDeg;
-  g_aircraft.longitude_raw = lon / kSimLonToDeg;
-  g_aircraft.velocity_north = gs_kt * 1.852 / 3.6 / 0.3048;  // feet per second
-  g_aircraft.velocity_east = 0;
-  g_aircraft.on_ground = on_ground;
+  AircraftSnapshot a = LatestAircraftSnapshot();
+  a.latitude_raw = lat / kSimLatToDeg;
+  a.longitude_raw = lon / kSimLonToDeg;
+  a.velocity_north = gs_kt * 1.852 / 3.6 / 0.3048;  // feet per second
+  a.velocity_east = 0;
+  a.on_ground = on_ground;
+  PublishAircraftSnapshot(a);
+  TakeStepAircraft();
 }
 
 class SetPagesTest : public ::testing::Test {
@@ -41,7 +46,7 @@ class SetPagesTest : public ::testing::Test {
   void SetUp() override {
     ReleaseControls();
     SetLayoutMode(kLayoutSplit);
-    StatusLine(kEventInitialise, nullptr);
+    StatusLine(kStatusReset, nullptr);
     ClearScreen();
     Place(55.9, 37.4, 0, 1);
     SetPageHandler(kEventInitialise);
@@ -186,7 +191,9 @@ area n=1 local=A
   Place(55.45, 37.5, 0, 1);
   auto nearest = [] {
     ResetNearestThrottle();
-    RefreshNearest();
+    double lat = 0, lon = 0;
+    PresentPosition(StepAircraft(), &lat, &lon);
+    RefreshNearest(lat, lon, AircraftVariation(StepAircraft()));
     std::string idents;
     for (int i = 0; i < g_nav_db.nearest_airport.count; ++i) {
       const AirportRecord& w = g_nav_db.airports[g_nav_db.nearest_airport.entries[i].local];

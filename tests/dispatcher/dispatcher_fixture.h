@@ -11,9 +11,9 @@
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 #include "runtime/control_capture.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/dup_chooser.h"
-#include "runtime/key_event.h"
+#include "core/key_event.h"
 #include "runtime/message_list.h"
 #include "runtime/msg_page.h"
 #include "runtime/page_arrangement.h"
@@ -85,10 +85,10 @@ class DispatcherTest : public ::testing::Test {
     ReleaseControls();
     ResetChooser();
     if (PullScanState()) Dispatch(kKeyPullScan);
-    SetNavPage(0, 2);
-    SetNavPage(1, 2);
+    SetNavPage(kWindowLeft, 2);
+    SetNavPage(kWindowRight, 2);
     SetDeviceState(kDeviceOperating);
-    StatusLine(kEventInitialise, nullptr);
+    StatusLine(kStatusReset, nullptr);
     Dispatch(kEventInitialise);
     g_calls.clear();
   }

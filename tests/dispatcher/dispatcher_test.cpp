@@ -2,6 +2,7 @@
 // by accepted-codes masks, ENT and CLR reaching both windows, the Direct-To key, PULL SCAN,
 // capture, direct selection and the two combined layouts.
 #include "dispatcher_fixture.h"
+#include "display/screen_arrangement.h"
 
 #include "runtime/plan_hand_over.h"
 
@@ -214,11 +215,11 @@ TEST_F(DispatcherTest, DirectSelectionTellsALeavingWaypointPage) {
   EXPECT_TRUE(RightNavPageShown(3));
   EXPECT_FALSE(RightNavPageShown(2));
   // Page numbers outside 1-5 leave the number as it is.
-  SetNavPage(1, 0);
-  SetNavPage(1, 6);
-  SetNavPage(0, -1);
-  EXPECT_EQ(NavPageNumber(1), 3);
-  EXPECT_EQ(NavPageNumber(0), 2);
+  SetNavPage(kWindowRight, 0);
+  SetNavPage(kWindowRight, 6);
+  SetNavPage(kWindowLeft, -1);
+  EXPECT_EQ(NavPageNumber(kWindowRight), 3);
+  EXPECT_EQ(NavPageNumber(kWindowLeft), 2);
 }
 
 TEST_F(DispatcherTest, BothWindowsOnNavFiveOrNavOneCombineTheScreen) {
@@ -235,7 +236,6 @@ TEST_F(DispatcherTest, BothWindowsOnNavFiveOrNavOneCombineTheScreen) {
     SelectLeftGroup(kLeftNav, c.left_page);
     SelectRightGroup(kRightNav, c.right_page);
     EXPECT_EQ(LayoutMode(), c.layout) << c.left_page << "/" << c.right_page;
-    EXPECT_EQ(ArrangementState(), c.arrangement) << c.left_page << "/" << c.right_page;
     EXPECT_EQ(CombinedMapShown(), c.arrangement == 1);
     EXPECT_EQ(CombinedNav1Shown(), c.arrangement == 0);
   }
@@ -254,6 +254,37 @@ TEST_F(DispatcherTest, BothWindowsOnNavFiveOrNavOneCombineTheScreen) {
   EXPECT_FALSE(CombinedMapShown());
   EXPECT_FALSE(LeftNavPageShown(5));
   EXPECT_EQ(LayoutMode(), kLayoutSplit);
+}
+
+TEST_F(DispatcherTest, TheRendererLearnsTheArrangementThroughThePublishedFrame) {
+  auto published = [] {
+    ScreenBuffer b;
+    ScreenArrangement a;
+    CopyPublishedFrame(&b, &a);
+    return a;
+  };
+  SelectLeftGroup(kLeftNav, 5);
+  SelectRightGroup(kRightNav, 1);
+  ScreenArrangement a = published();
+  EXPECT_FALSE(a.combined_map);
+  EXPECT_EQ(a.left_nav_page, 5);
+  EXPECT_EQ(a.right_nav_page, 1);
+
+  SelectRightGroup(kRightNav, 5);
+  a = published();
+  EXPECT_TRUE(a.combined_map);
+  EXPECT_EQ(a.right_nav_page, 5);
+
+  // A capture and the MSG page reach it the same way.
+  CaptureControls(kLeftSet);
+  EXPECT_TRUE(published().left_owns_screen);
+  ReleaseControls();
+  EXPECT_FALSE(published().left_owns_screen);
+  Dispatch(kKeyMessage);
+  a = published();
+  EXPECT_TRUE(a.left_is_msg);
+  EXPECT_FALSE(a.left_owns_screen);
+  EXPECT_EQ(a.left_nav_page, 0);
 }
 
 TEST_F(DispatcherTest, TheTickAppliesAPendingFlightPlanHandOver) {

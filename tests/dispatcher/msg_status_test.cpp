@@ -12,7 +12,6 @@ TEST_F(DispatcherTest, MsgWithAnEmptyListOpensBlankAndTheNextMsgCloses) {
   Publish();
   Dispatch(kKeyMessage);
   EXPECT_TRUE(LeftIsMsgPage());
-  EXPECT_FALSE(LeftIsNotMsg());
   EXPECT_EQ(LayoutMode(), kLayoutFull);
   for (int row = 0; row <= 5; ++row) EXPECT_EQ(Row(row), std::string(23, ' ')) << row;
   // While MSG is open the right page does not tick.
@@ -29,7 +28,7 @@ TEST_F(DispatcherTest, MsgShowsNewestFirstOneAtATimeThenCloses) {
   AddMessage("FIRST MESSAGE");
   AddMessage("SECOND MESSAGE");
   EXPECT_TRUE(MsgPending());
-  EXPECT_TRUE(MsgIndicationOn());
+  EXPECT_EQ(Row(6).substr(14, 3), "MSG");
   Dispatch(kKeyMessage);
   EXPECT_EQ(Row(0), "SECOND MESSAGE         ");
   EXPECT_FALSE(MsgPending());  // read: pending goes off when the page opens
@@ -87,46 +86,45 @@ TEST_F(DispatcherTest, MsgPendingExpiresAfterThirtySecondsEvenIfNeverRead) {
   EXPECT_EQ(Row(6).substr(14, 3), "MSG");
   EXPECT_EQ(Attr(6, 14), kAttrBlinkInverse);
   Advance(29999);
-  StatusLine(kEventTick, nullptr);
+  RefreshStatusLine();
   EXPECT_TRUE(MsgPending());
   Advance(1);
-  StatusLine(kEventTick, nullptr);
+  RefreshStatusLine();
   EXPECT_FALSE(MsgPending());
-  EXPECT_FALSE(MsgIndicationOn());
   EXPECT_EQ(Row(6).substr(14, 3), "   ");
   EXPECT_EQ(MessageCount(), 1);  // the message itself stays on the list
 }
 
 TEST_F(DispatcherTest, ATemporaryTextShowsForFiveSecondsThenTheModeComesBack) {
-  StatusLine(0, " DUP IDENT ");
+  ShowStatusText(" DUP IDENT ");
   EXPECT_EQ(Row(6).substr(6, 11), " DUP IDENT ");
   EXPECT_EQ(Attr(6, 6), kAttrInverse);
   Advance(4999);
-  StatusLine(kEventTick, nullptr);
+  RefreshStatusLine();
   EXPECT_EQ(Row(6).substr(6, 11), " DUP IDENT ");
   Advance(1);
-  StatusLine(kEventTick, nullptr);
+  RefreshStatusLine();
   EXPECT_EQ(Row(6).substr(5, 13), " ENR-LEG     ");
   EXPECT_EQ(Attr(6, 6), kAttrSmall);
   EXPECT_EQ(Attr(6, 14), 0u);
 }
 
 TEST_F(DispatcherTest, EntPromptsBlinkUnlessMsgIsPending) {
-  StatusLine(1, nullptr);
+  SetEntPromptA(true);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");
-  StatusLine(5, nullptr);
-  StatusLine(2, nullptr);
+  SetEntPromptB(true);
+  SetEntPromptA(false);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");  // prompt B still on
   AddMessage("X");
   EXPECT_EQ(Row(6).substr(14, 3), "MSG");
-  StatusLine(4, nullptr);
+  SetMsgPending(false);
   EXPECT_EQ(Row(6).substr(14, 3), "ENT");
-  StatusLine(6, nullptr);
+  SetEntPromptB(false);
   EXPECT_EQ(Row(6).substr(14, 3), "   ");
 
   // Leaving MOD with the left outer knob turns prompt A off.
   SelectLeftGroup(kLeftMod, 0);
-  StatusLine(1, nullptr);
+  SetEntPromptA(true);
   Dispatch(kKeyLeftOuterForward);
   EXPECT_FALSE(EntPromptOn());
 }
@@ -146,8 +144,8 @@ TEST_F(DispatcherTest, NothingIsDrawnOutsideTheOperatingState) {
   SetDeviceState(kDeviceSelfTest);
   PutText(6, 0, 0, "%-23s", "SELF TEST");
   Publish();
-  StatusLine(0, "HELLO");
-  StatusLine(1, nullptr);
+  ShowStatusText("HELLO");
+  SetEntPromptA(true);
   EXPECT_EQ(Row(6), "SELF TEST              ");
 }
 

@@ -39,7 +39,7 @@ TEST_F(DegenerateGeometryTest, TableOfGeometry) {
   struct Case {
     const char* what;
     std::vector<const char*> plan;
-    AircraftSnapshot aircraft;
+    AircraftFix aircraft;
     double expected_dtk;  // negative: not checked
   } cases[] = {
       {"ground speed 0", {"GS1", "GS2"}, Aircraft(55.0, 37.5, 90, 0), 89.6},
@@ -92,14 +92,14 @@ TEST_F(DegenerateGeometryTest, BrokenAircraftValuesPublishNothingThatIsNotANumbe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    AircraftSnapshot raw{};
+    AircraftFix raw{};
     raw.lat = c.lat;
     raw.lon = c.lon;
     raw.velocity_north = c.vn;
     raw.velocity_east = c.ve;
     raw.heading_true = raw.heading_mag = c.heading;
     raw.altitude_m = kNaN;
-    AircraftSnapshot a = SanitizeSnapshot(raw);
+    AircraftFix a = SanitizeFix(raw);
     Step(a);
     VerticalNavStepFor(a);
     EXPECT_EQ(g_guidance_outputs.readiness.load(), c.ready);

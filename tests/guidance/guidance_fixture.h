@@ -17,7 +17,7 @@
 #include "navdb/database.h"
 #include "navdb/index_build.h"
 #include "navdb_core/small_db.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/message_list.h"
 
 namespace guidance_test {
@@ -26,9 +26,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kFtPerSecPerKnot = 1.852 / 1.09728;
 
 // An aircraft at (lat, lon) moving along a true track at a ground speed, heading along it.
-inline AircraftSnapshot Aircraft(double lat, double lon, double track_deg, double knots,
+inline AircraftFix Aircraft(double lat, double lon, double track_deg, double knots,
                                  double altitude_ft = 10000.0) {
-  AircraftSnapshot a{};
+  AircraftFix a{};
   a.lat = lat;
   a.lon = lon;
   double v = knots * kFtPerSecPerKnot;
@@ -37,7 +37,7 @@ inline AircraftSnapshot Aircraft(double lat, double lon, double track_deg, doubl
   a.heading_true = track_deg;
   a.heading_mag = track_deg;
   a.altitude_m = altitude_ft * 0.3048;
-  return SanitizeSnapshot(a);
+  return SanitizeFix(a);
 }
 
 // The intersections of the tests' database, by ident (nullptr when absent).
@@ -92,7 +92,7 @@ class GuidanceTest : public ::testing::Test {
     UnloadDatabase();
   }
   // One periodic step of the guidance: the step, then the re-evaluation.
-  static void Step(const AircraftSnapshot& a) {
+  static void Step(const AircraftFix& a) {
     GuidanceStepFor(a);
     ReevaluateRouteFor(a);
   }

@@ -47,7 +47,7 @@ TEST_F(RouteFlightTest, FliesTheRouteSequencingEachTurnBeforeTheWaypoint) {
   double worst_straight_xtk = 0;
   bool continue_check = true;
   for (int t = 0; t < 40 * 60; ++t) {
-    AircraftSnapshot a = Aircraft(lat, lon, heading < 0 ? heading + 360 : heading, kKnots);
+    AircraftFix a = Aircraft(lat, lon, heading < 0 ? heading + 360 : heading, kKnots);
     int was_anticipating = Route().anticipating;
     Step(a);
     ASSERT_TRUE(LegActive());

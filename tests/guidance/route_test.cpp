@@ -84,7 +84,7 @@ TEST_F(RouteTest, DesiredTrackAcrossTheZeroMeridianUsesTheAbeamPointOnTheLeg) {
 
 TEST_F(RouteTest, DirectToOutsideThePlanKeepsGuidingAfterPassageWithFrom) {
   SetPlan(0, {"AAA", "BBB"});
-  AircraftSnapshot a = Aircraft(54.5, 36.5, 225, 250);
+  AircraftFix a = Aircraft(54.5, 36.5, 225, 250);
   ActivateDirectTo(Entry(Int("XXX")), -1, a);
   Step(a);
   EXPECT_EQ(NavigationType(), kNavDirect);
@@ -98,7 +98,7 @@ TEST_F(RouteTest, DirectToOutsideThePlanKeepsGuidingAfterPassageWithFrom) {
 
 TEST_F(RouteTest, DirectToAPlanWaypointBecomesType2ThenHandsOverAfterIt) {
   SetPlan(0, {"AAA", "BBB", "CCC", "DDD"});
-  AircraftSnapshot a = Aircraft(55.2, 37.0, 90, 250);
+  AircraftFix a = Aircraft(55.2, 37.0, 90, 250);
   ActivateDirectTo(Entry(Int("CCC")), -1, a);
   EXPECT_EQ(NavigationType(), kNavDirect);
   Step(a);
@@ -115,7 +115,7 @@ TEST_F(RouteTest, DirectToAPlanWaypointBecomesType2ThenHandsOverAfterIt) {
 
 TEST_F(RouteTest, DirectToTheLastWaypointEndsWithinTenMilesAfterPassage) {
   SetPlan(0, {"AAA", "BBB", "CCC"});
-  AircraftSnapshot a = Aircraft(55.5, 38.0, 90, 250);
+  AircraftFix a = Aircraft(55.5, 38.0, 90, 250);
   ActivateDirectTo(Entry(Int("CCC")), -1, a);
   Step(a);
   ASSERT_EQ(NavigationType(), kNavDirectPlan);
@@ -128,7 +128,7 @@ TEST_F(RouteTest, DirectToTheLastWaypointEndsWithinTenMilesAfterPassage) {
 TEST_F(RouteTest, ARoundTripDirectToTheDestinationIsNotTakenForTheDeparture) {
   // AAA is both departure and destination: the Direct-To keeps the destination's index.
   SetPlan(0, {"AAA", "BBB", "CCC", "AAA"});
-  AircraftSnapshot a = Aircraft(55.4, 38.0, 250, 250);
+  AircraftFix a = Aircraft(55.4, 38.0, 250, 250);
   Step(a);
   ActivateDirectTo(Entry(Int("AAA")), 3, a);
   Step(a);
@@ -167,13 +167,13 @@ TEST_F(RouteTest, ObsCourseIsOneWholeNumberForEveryReader) {
 
 TEST_F(RouteTest, ObsModeMeasuresFromTheSelectedCourseAndNeverAnticipates) {
   SetPlan(0, {"AAA", "BBB", "CCC"});
-  AircraftSnapshot a = Aircraft(55.0, 37.9, 90, 250);
+  AircraftFix a = Aircraft(55.0, 37.9, 90, 250);
   Step(a);
   ASSERT_EQ(To(), "BBB");
   ASSERT_EQ(SwitchToObs(a), kObsSwitched);
   SetObsCourse(90);
   // 0.1 degree south of the eastbound course line through BBB: 6.0 NM right of course.
-  AircraftSnapshot south = Aircraft(54.9, 37.5, 90, 250);
+  AircraftFix south = Aircraft(54.9, 37.5, 90, 250);
   Step(south);
   // Distance to BBB times the sine of the angle at BBB between the aircraft and the reciprocal
   // of the course (spherical law of cosines and the atan2 bearing).
@@ -193,7 +193,7 @@ TEST_F(RouteTest, ObsModeMeasuresFromTheSelectedCourseAndNeverAnticipates) {
 
 TEST_F(RouteTest, ObsSwitchFarFromTheWaypointPostsTheMessage) {
   SetPlan(0, {"AAA", "XXX"});
-  AircraftSnapshot a = Aircraft(58.5, 40.0, 180, 250);  // some 290 NM from XXX
+  AircraftFix a = Aircraft(58.5, 40.0, 180, 250);  // some 290 NM from XXX
   Step(a);
   ASSERT_TRUE(LegActive());
   ClearMessages();
@@ -216,7 +216,7 @@ TEST_F(RouteTest, CourseChangeMessageThresholds) {
   for (const Case& c : cases) {
     ResetGuidance();
     ClearMessages();
-    AircraftSnapshot a = Aircraft(55, 37, 90, c.knots);
+    AircraftFix a = Aircraft(55, 37, 90, c.knots);
     NoteDesiredTrack(c.last, a);
     EXPECT_EQ(MessageCount(), 0);  // the first track only sets the last one
     NoteDesiredTrack(c.dtk, a);
@@ -240,13 +240,13 @@ TEST_F(RouteTest, WaypointAlertWindows) {
       {38.0 - 0.10 / 34.41, 29, 0, false},   // below 30 knots
   };
   for (const Case& c : cases) {
-    AircraftSnapshot a = Aircraft(55.0, c.lon, 90, c.knots);
+    AircraftFix a = Aircraft(55.0, c.lon, 90, c.knots);
     a.on_ground = c.on_ground;
     Step(a);
     EXPECT_EQ(WaypointAlert(a), c.blink) << c.lon << " " << c.knots;
   }
   // A Direct-To blinks from 36 s.
-  AircraftSnapshot a = Aircraft(55.0, 38.0 - 2.3 / 34.41, 90, 250);  // about 33 s
+  AircraftFix a = Aircraft(55.0, 38.0 - 2.3 / 34.41, 90, 250);  // about 33 s
   ActivateDirectTo(Entry(Int("BBB")), -1, a);
   EXPECT_TRUE(WaypointAlert(a));
 }

@@ -137,7 +137,7 @@ TEST_F(SimPlanImportTest, NothingHappensWithoutAUsablePlanOrOutsideOperation) {
 
 TEST_F(SimPlanImportTest, ADirectToAPlanWaypointEndsButAPlainDirectToStays) {
   SetPlan(0, {"W10", "W11", "W12"});
-  AircraftSnapshot a = Aircraft(55.0, 36.9, 45, 250);
+  AircraftFix a = Aircraft(55.0, 36.9, 45, 250);
   ActivateDirectTo(Entry(Int("W12")), -1, a);
   Step(a);
   ASSERT_EQ(NavigationType(), kNavDirectPlan);

@@ -17,13 +17,13 @@ class VnavTest : public GuidanceTest {
     SetPlan(0, {"AAA", "BBB"});
   }
   // The aircraft northbound on the leg, nm NM before BBB.
-  static AircraftSnapshot At(double nm, double knots = 250, double feet = 10000) {
+  static AircraftFix At(double nm, double knots = 250, double feet = 10000) {
     return Aircraft(55.5 - nm / kNmPerDegree, 37.0, 0, knots, feet);
   }
 };
 
 TEST_F(VnavTest, TheWorkedExampleCountsDownThenActivatesOnThePath) {
-  AircraftSnapshot a = At(30);
+  AircraftFix a = At(30);
   Step(a);
   ASSERT_TRUE(LegActive());
   EXPECT_EQ(IndicatedAltitudeFt(a), 10000);
@@ -73,7 +73,7 @@ TEST_F(VnavTest, NoTimeForAFlatOrWrongWayAngleAndNoneBelowZeroPastTheStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetVnav();
-    AircraftSnapshot a = At(c.nm);
+    AircraftFix a = At(c.nm);
     Step(a);
     SetVnavSelectedAltitude(5000, a);
     SetVnavOffset(5, a);
@@ -92,7 +92,7 @@ TEST_F(VnavTest, NoTimeForAFlatOrWrongWayAngleAndNoneBelowZeroPastTheStart) {
 TEST_F(VnavTest, ArmingNeedsALegAndAChangedWaypointDisarms) {
   ResetGuidance();
   EXPECT_FALSE(ArmVnav(At(30)));  // "INVALID VNV"
-  AircraftSnapshot a = At(30);
+  AircraftFix a = At(30);
   Step(a);
   ASSERT_TRUE(ArmVnav(a));
   VerticalNavStepFor(a);

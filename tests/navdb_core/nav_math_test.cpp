@@ -4,21 +4,22 @@
 #include <cmath>
 #include <numbers>
 
-#include "guidance/aircraft_state.h"
 #include "guidance/nav_math.h"
 
 namespace {
 
+AircraftSnapshot g_ac;  // the aircraft the formulas below are given
+
 void SetAircraft(double lat, double lon, double v_north_fps, double v_east_fps, double hdg_true,
                  double hdg_mag, double variation) {
-  g_aircraft = AircraftState{};
-  g_aircraft.latitude_raw = lat / kSimLatToDeg;
-  g_aircraft.longitude_raw = lon / kSimLonToDeg;
-  g_aircraft.velocity_north = v_north_fps;
-  g_aircraft.velocity_east = v_east_fps;
-  g_aircraft.heading_true = hdg_true;
-  g_aircraft.heading_mag = hdg_mag;
-  g_aircraft.variation = variation;
+  g_ac = AircraftSnapshot{};
+  g_ac.latitude_raw = lat / kSimLatToDeg;
+  g_ac.longitude_raw = lon / kSimLonToDeg;
+  g_ac.velocity_north = v_north_fps;
+  g_ac.velocity_east = v_east_fps;
+  g_ac.heading_true = hdg_true;
+  g_ac.heading_mag = hdg_mag;
+  g_ac.variation = variation;
 }
 
 TEST(NavMath, WrapsOnceAndKeepsTheEnds) {
@@ -96,13 +97,13 @@ TEST(NavMath, DisplayRounding) {
 
 TEST(NavMath, HeadingToSteerAtZeroDistanceGivesTheFullCorrection) {
   SetAircraft(0, 0, 0, 0, 90, 90, 0);  // standing: no drift
-  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 90.0), 90.0 - std::atan(0.01 / 0.0001 * kInterceptGain), 1e-9);
-  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 90.0), 88.4294, 0.001);
-  EXPECT_NEAR(HeadingToSteer(-0.01, 0.0, 90.0), 91.5706, 0.001);
+  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 90.0, DriftAngle(g_ac)), 90.0 - std::atan(0.01 / 0.0001 * kInterceptGain), 1e-9);
+  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 90.0, DriftAngle(g_ac)), 88.4294, 0.001);
+  EXPECT_NEAR(HeadingToSteer(-0.01, 0.0, 90.0, DriftAngle(g_ac)), 91.5706, 0.001);
   // 0.01 NM at 10 NM look-ahead: arctan(0.0573) = 0.057.
-  EXPECT_NEAR(HeadingToSteer(0.01, 25.0, 90.0), 90.0 - 0.0572, 0.0005);
+  EXPECT_NEAR(HeadingToSteer(0.01, 25.0, 90.0, DriftAngle(g_ac)), 90.0 - 0.0572, 0.0005);
   // Wraps into 0..360.
-  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 0.5), 360.0 + 0.5 - 1.5706, 0.001);
+  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 0.5, DriftAngle(g_ac)), 360.0 + 0.5 - 1.5706, 0.001);
 }
 
 TEST(NavMath, TurnAnticipationAtOneHundredKnots) {
@@ -119,24 +120,24 @@ TEST(NavMath, AircraftStateValues) {
   double fps = 100 * 1.852 / kFtPerSecToKmh;
   SetAircraft(45.0, 7.0, 0.0, fps, 80.0, 75.0, 5.0);
   double lat, lon;
-  PresentPosition(&lat, &lon);
+  PresentPosition(g_ac, &lat, &lon);
   EXPECT_NEAR(lat, 45.0, 1e-9);
   EXPECT_NEAR(lon, 7.0, 1e-9);
-  EXPECT_EQ(GroundSpeedKnots(kKmhPerKnot), 100);
-  EXPECT_NEAR(TrueTrack(GroundSpeedKmh()), 90.0, 1e-6);
-  EXPECT_NEAR(DriftAngle(), 10.0, 1e-6);
-  EXPECT_NEAR(MagneticTrack(), 85.0, 1e-6);
-  EXPECT_EQ(MagneticTrackDisplay(), 85);
-  EXPECT_EQ(AircraftVariation(), 5.0);
+  EXPECT_EQ(GroundSpeedKnots(g_ac, kKmhPerKnot), 100);
+  EXPECT_NEAR(TrueTrack(g_ac, GroundSpeedKmh(g_ac)), 90.0, 1e-6);
+  EXPECT_NEAR(DriftAngle(g_ac), 10.0, 1e-6);
+  EXPECT_NEAR(MagneticTrack(g_ac), 85.0, 1e-6);
+  EXPECT_EQ(MagneticTrackDisplay(g_ac), 85);
+  EXPECT_EQ(AircraftVariation(g_ac), 5.0);
 
   // Southbound: track 180 - asin(...).
   SetAircraft(45.0, 7.0, -fps, 0.0, 180.0, 180.0, 0.0);
-  EXPECT_NEAR(TrueTrack(GroundSpeedKmh()), 180.0, 1e-6);
+  EXPECT_NEAR(TrueTrack(g_ac, GroundSpeedKmh(g_ac)), 180.0, 1e-6);
 
   // On the ground (<= 10 km/h) the drift is 0 and the track is the heading.
   SetAircraft(45.0, 7.0, 1.0, 2.0, 123.0, 120.0, 3.0);
-  EXPECT_EQ(DriftAngle(), 0.0);
-  EXPECT_EQ(MagneticTrack(), 120.0);
+  EXPECT_EQ(DriftAngle(g_ac), 0.0);
+  EXPECT_EQ(MagneticTrack(g_ac), 120.0);
 
   // Variation at the aircraft only within 60 S .. 74 N.
   struct Row {
@@ -144,7 +145,7 @@ TEST(NavMath, AircraftStateValues) {
   } rows[] = {{74.0, 3.0}, {74.01, 0.0}, {-60.0, 3.0}, {-60.01, 0.0}};
   for (const Row& r : rows) {
     SetAircraft(r.lat, 0, 0, 0, 0, 0, 3.0);
-    EXPECT_EQ(AircraftVariation(), r.expected) << r.lat;
+    EXPECT_EQ(AircraftVariation(g_ac), r.expected) << r.lat;
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "guidance/aircraft_state.h"
 #include "guidance/nav_math.h"
 #include "navdb/database.h"
 #include "navdb/index_build.h"
@@ -34,11 +33,18 @@ class NearestTest : public testing::Test {
     plat::AttachHost(nullptr);
   }
   static void PlaceAircraft(double lat, double lon, double variation) {
-    g_aircraft = AircraftState{};
-    g_aircraft.latitude_raw = lat / kSimLatToDeg;
-    g_aircraft.longitude_raw = lon / kSimLonToDeg;
-    g_aircraft.variation = variation;
+    aircraft_ = AircraftSnapshot{};
+    aircraft_.latitude_raw = lat / kSimLatToDeg;
+    aircraft_.longitude_raw = lon / kSimLonToDeg;
+    aircraft_.variation = variation;
   }
+  // What the worker's periodic step does with its snapshot.
+  static void Refresh() {
+    double lat = 0, lon = 0;
+    PresentPosition(aircraft_, &lat, &lon);
+    RefreshNearest(lat, lon, AircraftVariation(aircraft_));
+  }
+  static inline AircraftSnapshot aircraft_;
   static std::vector<int32_t> Locals(const NearestList& list) {
     std::vector<int32_t> out;
     for (int i = 0; i < list.count; ++i) out.push_back(list.entries[i].local);
@@ -55,7 +61,7 @@ TEST_F(NearestTest, StationsWithin201NmAreListedNearestFirstWithMagneticBearing)
                  {{"V1", 0, 1.0, 110000000}, {"V2", 0, -0.5, 110000000}}, {}, {}, {});
   ASSERT_TRUE(BuildIndexes());
   PlaceAircraft(0.0, 0.0, 10.0);
-  RefreshNearest();
+  Refresh();
   EXPECT_EQ(Locals(g_nav_db.nearest_ndb), (std::vector<int32_t>{1}));
   EXPECT_NEAR(g_nav_db.nearest_ndb.entries[0].distance_km * kKmToNm, 201.0, 0.01);
   EXPECT_NEAR(g_nav_db.nearest_ndb.entries[0].bearing_mag, 80.0, 1e-6);
@@ -77,7 +83,7 @@ TEST_F(NearestTest, AirportsNeedALongEnoughRunway) {
   for (const Row& r : rows) {
     SetNearestMinRunwayFeet(r.feet);
     ResetNearestThrottle();
-    RefreshNearest();
+    Refresh();
     EXPECT_EQ(Locals(g_nav_db.nearest_airport), r.listed) << r.feet;
   }
 }
@@ -94,7 +100,7 @@ TEST_F(NearestTest, KeepsNineAndIgnoresCandidatesBeyondTheFillLimit) {
     r.frequency = 200000 + i;
   }
   ASSERT_TRUE(BuildIndexes());
-  RefreshNearest();
+  Refresh();
   ASSERT_EQ(g_nav_db.nearest_ndb.count, kNearestKeep);
   EXPECT_EQ(g_nav_db.nearest_ndb.entries[0].local, 255);
   for (int i = 1; i < kNearestKeep; ++i) {
@@ -105,27 +111,27 @@ TEST_F(NearestTest, KeepsNineAndIgnoresCandidatesBeyondTheFillLimit) {
 TEST_F(NearestTest, RefreshesAtMostEveryThreeSeconds) {
   small_db::Fill({}, {{"V1", 0, 1.0, 110000000}}, {}, {}, {});
   ASSERT_TRUE(BuildIndexes());
-  RefreshNearest();
+  Refresh();
   ASSERT_EQ(g_nav_db.nearest_vor.count, 1);
   PlaceAircraft(30.0, 30.0, 0.0);  // far away from V1
   g_now_ms += 2999;
-  RefreshNearest();
+  Refresh();
   EXPECT_EQ(g_nav_db.nearest_vor.count, 1);
   g_now_ms += 1;
-  RefreshNearest();
+  Refresh();
   EXPECT_EQ(g_nav_db.nearest_vor.count, 0);
 }
 
 TEST_F(NearestTest, UnloadEmptiesTheListsAndTheNextRefreshRunsAtOnce) {
   small_db::Fill({}, {{"V1", 0, 1.0, 110000000}}, {}, {}, {});
   ASSERT_TRUE(BuildIndexes());
-  RefreshNearest();
+  Refresh();
   ASSERT_EQ(g_nav_db.nearest_vor.count, 1);
   UnloadDatabase();
   EXPECT_EQ(g_nav_db.nearest_vor.count, 0);
   small_db::Fill({}, {{"V2", 0, 2.0, 110000000}, {"V3", 0, 0.5, 110000000}}, {}, {}, {});
   ASSERT_TRUE(BuildIndexes());
-  RefreshNearest();  // same tick: not held back by the refresh before the unload
+  Refresh();  // same tick: not held back by the refresh before the unload
   EXPECT_EQ(Locals(g_nav_db.nearest_vor), (std::vector<int32_t>{1, 0}));
 }
 
@@ -133,11 +139,11 @@ TEST_F(NearestTest, NearThePolesEachCellIsVisitedOnce) {
   small_db::Fill({}, {{"POLE", 89.8, 100.0, 110000000}, {"SOUTH", -89.5, -10.0, 111000000}}, {}, {}, {});
   ASSERT_TRUE(BuildIndexes());
   PlaceAircraft(89.5, -170.0, 0.0);
-  RefreshNearest();
+  Refresh();
   EXPECT_EQ(Locals(g_nav_db.nearest_vor), (std::vector<int32_t>{0}));
   PlaceAircraft(-89.9, 170.0, 0.0);
   ResetNearestThrottle();
-  RefreshNearest();
+  Refresh();
   EXPECT_EQ(Locals(g_nav_db.nearest_vor), (std::vector<int32_t>{1}));
 }
 
@@ -145,7 +151,7 @@ TEST_F(NearestTest, RowsWrapAcrossTheDateLine) {
   small_db::Fill({}, {{"EAST", 10.0, 179.5, 110000000}, {"WEST", 10.0, -179.5, 111000000}}, {}, {}, {});
   ASSERT_TRUE(BuildIndexes());
   PlaceAircraft(10.0, -179.9, 0.0);
-  RefreshNearest();
+  Refresh();
   EXPECT_EQ(Locals(g_nav_db.nearest_vor), (std::vector<int32_t>{1, 0}));
 }
 

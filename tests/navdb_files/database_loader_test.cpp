@@ -8,7 +8,7 @@
 #include "navdb/database.h"
 #include "navdb/find.h"
 #include "navdb/variation.h"
-#include "runtime/settings.h"
+#include "core/settings.h"
 #include "sim_folder.h"
 
 namespace {

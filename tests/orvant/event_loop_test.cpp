@@ -9,7 +9,7 @@
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/event_loop.h"
 #include "runtime/key_queue.h"
 #include "runtime/knob_codes.h"

@@ -7,8 +7,9 @@
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
-#include "runtime/device_state.h"
-#include "runtime/key_event.h"
+#include "core/device_state.h"
+#include "core/key_event.h"
+#include "core/local_date.h"
 #include "runtime/self_test_page.h"
 
 namespace {

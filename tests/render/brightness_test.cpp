@@ -13,7 +13,7 @@
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 
 namespace {
 

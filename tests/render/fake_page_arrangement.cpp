@@ -1,11 +1,10 @@
-// Stand-ins for the dispatcher's page arrangement and the overlay drawings, so that the renderer
+// Stand-ins for the worker's description of the page arrangement and the overlay drawings, so that the renderer
 // tests choose the arrangement and see which overlay is drawn where.
 #include "fake_page_arrangement.h"
 
 #include "display/cell_painter.h"
 #include "display/overlays.h"
 #include "display/screen_buffer.h"
-#include "runtime/page_arrangement.h"
 
 FakeArrangement& Arrangement() {
   static FakeArrangement a;
@@ -25,13 +24,10 @@ std::string Join(std::initializer_list<int> v) {
 }
 }  // namespace
 
-bool CombinedMapShown() { return Arrangement().combined_map; }
-bool CombinedNav1Shown() { return Arrangement().combined_nav1; }
-bool LeftNavPageShown(int n) { return Arrangement().left_nav == n; }
-bool RightNavPageShown(int n) { return Arrangement().right_nav == n; }
-bool LeftPageOwnsScreen() { return Arrangement().left_owns_screen; }
-bool LeftIsMsgPage() { return Arrangement().left_is_msg; }
-bool RightShowsRunwayDiagram() { return Arrangement().right_runway_diagram; }
+// The test's arrangement goes out with every Publish, as the worker's does.
+struct SourceInit {
+  SourceInit() { SetArrangementSource([] { return Arrangement(); }); }
+} g_source_init;
 
 void DrawMap(int x0, int w, int y0, int h, int combined) {
   OverlayCalls().push_back("map" + Join({x0, w, y0, h, combined}));

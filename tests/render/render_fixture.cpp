@@ -1,7 +1,7 @@
 #include "render_fixture.h"
 
 #include "display/renderer.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 
 uint32_t SurfaceColour(uint32_t c) {
   return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);

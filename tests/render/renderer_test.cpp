@@ -12,7 +12,7 @@
 #include "display/screen_buffer.h"
 #include "fake_page_arrangement.h"
 #include "render_fixture.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 
 namespace {
 
@@ -44,6 +44,7 @@ class Renderer : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     Arrangement() = FakeArrangement{};
+    Publish();
     OverlayCalls().clear();
   }
 };
@@ -374,24 +375,24 @@ TEST_F(Renderer, OverlaysWhereTheArrangementPutsThem) {
     std::vector<std::string> calls;
   };
   FakeArrangement nav5_left{};
-  nav5_left.left_nav = 5;
+  nav5_left.left_nav_page = 5;
   FakeArrangement nav5_right{};
-  nav5_right.right_nav = 5;
+  nav5_right.right_nav_page = 5;
   FakeArrangement nav5_right_msg = nav5_right;
   nav5_right_msg.left_is_msg = true;
   FakeArrangement combined_map{};
   combined_map.combined_map = true;
-  combined_map.left_nav = combined_map.right_nav = 5;
+  combined_map.left_nav_page = combined_map.right_nav_page = 5;
   FakeArrangement combined_nav1{};
   combined_nav1.combined_nav1 = true;
-  combined_nav1.left_nav = combined_nav1.right_nav = 1;
+  combined_nav1.left_nav_page = combined_nav1.right_nav_page = 1;
   FakeArrangement nav1_right{};
-  nav1_right.right_nav = 1;
-  nav1_right.left_nav = 5;
+  nav1_right.right_nav_page = 1;
+  nav1_right.left_nav_page = 5;
   FakeArrangement nav1_right_owned = nav1_right;
   nav1_right_owned.left_owns_screen = true;
   FakeArrangement nav1_left{};
-  nav1_left.left_nav = 1;
+  nav1_left.left_nav_page = 1;
   FakeArrangement runways{};
   runways.right_runway_diagram = true;
   FakeArrangement runways_msg = runways;
@@ -416,6 +417,7 @@ TEST_F(Renderer, OverlaysWhereTheArrangementPutsThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Arrangement() = c.a;
+    Publish();  // the worker publishes the screen with its arrangement
     SetDevice(c.state, kLayoutSplit);
     Device().self_test_graphic = c.self_test_graphic;
     OverlayCalls().clear();

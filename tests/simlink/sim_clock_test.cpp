@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/sim_clock.h"
+#include "core/sim_clock.h"
 #include "sim_link_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "fake_panels.h"
 #include "guidance/guidance_outputs.h"
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 #include "runtime/nav_interface.h"
 #include "runtime/sim_link.h"
 #include "runtime/sim_tables.h"

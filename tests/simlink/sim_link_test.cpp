@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "guidance/aircraft_state.h"
+#include "core/aircraft_snapshot.h"
 #include "sim_link_fixture.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(SimLinkTest, NamedVariablesLiveFromPreInstallToPreKill) {
                                       "GPS_N1_PU_DELTA 33"}));
 }
 
-TEST_F(SimLinkTest, UpdateFillsTheAircraftState) {
+TEST_F(SimLinkTest, UpdatePublishesOneAircraftSnapshot) {
   auto& t = fake::Sim().tokens;
   t[TOKEN_GROUND_VELOCITY_NORTH] = 101.5;
   t[TOKEN_GROUND_VELOCITY_EAST] = -20.25;
@@ -53,7 +53,7 @@ TEST_F(SimLinkTest, UpdateFillsTheAircraftState) {
   t[TOKEN_ALTITUDE] = 914.4;
   t[TOKEN_ON_GROUND] = 0.7;  // truncated: airborne
   SimUpdate();
-  const AircraftState& a = g_aircraft;
+  AircraftSnapshot a = LatestAircraftSnapshot();
   EXPECT_DOUBLE_EQ(a.velocity_north, 101.5);
   EXPECT_DOUBLE_EQ(a.velocity_east, -20.25);
   EXPECT_DOUBLE_EQ(a.heading_true, 350.0);
@@ -65,7 +65,7 @@ TEST_F(SimLinkTest, UpdateFillsTheAircraftState) {
   EXPECT_EQ(a.on_ground, 0);
   t[TOKEN_ON_GROUND] = 1.0;
   SimUpdate();
-  EXPECT_EQ(a.on_ground, 1);
+  EXPECT_EQ(LatestAircraftSnapshot().on_ground, 1);
 }
 
 TEST_F(SimLinkTest, UpdateCopiesGuidanceIntoTheNamedVariables) {

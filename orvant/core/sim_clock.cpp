@@ -1,4 +1,4 @@
-#include "runtime/sim_clock.h"
+#include "core/sim_clock.h"
 
 #include <atomic>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "runtime/device_state.h"
+#include "core/device_state.h"
 
 namespace {
 DeviceStatus g_device;  // zero-initialised at load: Off, switch off

@@ -1,20 +1,18 @@
 // Aircraft-state formulas over one snapshot.
-#include "guidance/aircraft_snapshot.h"
+#include "guidance/aircraft_fix.h"
 
 #include <cmath>
 
-#include "guidance/aircraft_state.h"
 #include "guidance/nav_math.h"
 
 namespace {
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
-double ClampUnit(double x) { return x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x); }
 
 }  // namespace
 
-AircraftSnapshot SanitizeSnapshot(const AircraftSnapshot& raw) {
-  AircraftSnapshot a = raw;
+AircraftFix SanitizeFix(const AircraftFix& raw) {
+  AircraftFix a = raw;
   a.velocity_north = Finite(a.velocity_north);
   a.velocity_east = Finite(a.velocity_east);
   a.heading_true = Finite(a.heading_true);
@@ -38,52 +36,52 @@ AircraftSnapshot SanitizeSnapshot(const AircraftSnapshot& raw) {
   return a;
 }
 
-AircraftSnapshot SnapshotFromSimulator() {
-  AircraftSnapshot a{};
-  a.lat = g_aircraft.latitude_raw * kSimLatToDeg;
-  a.lon = g_aircraft.longitude_raw * kSimLonToDeg;
-  a.velocity_north = g_aircraft.velocity_north;
-  a.velocity_east = g_aircraft.velocity_east;
-  a.heading_true = g_aircraft.heading_true;
-  a.heading_mag = g_aircraft.heading_mag;
-  a.variation = g_aircraft.variation;
-  a.altitude_m = g_aircraft.altitude_m;
-  a.on_ground = g_aircraft.on_ground;
-  return SanitizeSnapshot(a);
+AircraftFix FixOf(const AircraftSnapshot& s) {
+  AircraftFix a{};
+  a.lat = s.latitude_raw * kSimLatToDeg;
+  a.lon = s.longitude_raw * kSimLonToDeg;
+  a.velocity_north = s.velocity_north;
+  a.velocity_east = s.velocity_east;
+  a.heading_true = s.heading_true;
+  a.heading_mag = s.heading_mag;
+  a.variation = s.variation;
+  a.altitude_m = s.altitude_m;
+  a.on_ground = s.on_ground;
+  return SanitizeFix(a);
 }
 
-double SnapGroundSpeedKmh(const AircraftSnapshot& a) {
+double FixGroundSpeedKmh(const AircraftFix& a) {
   double n = a.velocity_north * kFtPerSecToKmh;
   double e = a.velocity_east * kFtPerSecToKmh;
   return std::sqrt(n * n + e * e);
 }
 
-int32_t SnapGroundSpeedKnots(const AircraftSnapshot& a, double divisor) {
+int32_t FixGroundSpeedKnots(const AircraftFix& a, double divisor) {
   if (!(divisor > 0.0)) return 0;
-  return RoundHalfUp(SnapGroundSpeedKmh(a) / divisor);
+  return RoundHalfUp(FixGroundSpeedKmh(a) / divisor);
 }
 
-double SnapTrueTrack(const AircraftSnapshot& a, double gs_kmh) {
+double FixTrueTrack(const AircraftFix& a, double gs_kmh) {
   if (!(gs_kmh > 1.0)) return a.heading_true;
   double t = std::asin(ClampUnit(a.velocity_east * kFtPerSecToKmh / gs_kmh)) * kRadToDeg;
   if (a.velocity_north < 0.0) t = 180.0 - t;
   return Wrap360(t);
 }
 
-double SnapDriftAngle(const AircraftSnapshot& a) {
+double FixDriftAngle(const AircraftFix& a) {
   double h = a.heading_true;
   if (h > 360.0) {
     h -= 360.0;
   } else if (h < 0.0) {
     h += 360.0;
   }
-  double gs = SnapGroundSpeedKmh(a);
+  double gs = FixGroundSpeedKmh(a);
   if (gs <= 10.0) return 0.0;
-  return WrapSigned180(SnapTrueTrack(a, gs) - h);
+  return WrapSigned180(FixTrueTrack(a, gs) - h);
 }
 
-double SnapMagneticTrack(const AircraftSnapshot& a) {
-  double t = SnapDriftAngle(a) + a.heading_mag;
+double FixMagneticTrack(const AircraftFix& a) {
+  double t = FixDriftAngle(a) + a.heading_mag;
   if (t < 0.0) {
     t += 360.0;
   } else if (t > 360.0) {
@@ -92,15 +90,15 @@ double SnapMagneticTrack(const AircraftSnapshot& a) {
   return t;
 }
 
-double SnapAircraftVariation(const AircraftSnapshot& a) {
+double FixAircraftVariation(const AircraftFix& a) {
   return (a.lat >= -60.0 && a.lat <= 74.0) ? a.variation : 0.0;
 }
 
-double SnapHeadingToSteer(const AircraftSnapshot& a, double xtk_nm, double dis_nm, double dtk) {
+double FixHeadingToSteer(const AircraftFix& a, double xtk_nm, double dis_nm, double dtk) {
   double look = dis_nm < 10.0 ? dis_nm : 10.0;
   if (!(look >= 0.0001)) look = 0.0001;
   double correction = std::atan(xtk_nm / look * kInterceptGain);  // radians taken as degrees
-  double s = dtk - correction - SnapDriftAngle(a);
+  double s = dtk - correction - FixDriftAngle(a);
   if (s > 360.0) s -= 360.0;
   if (s < 0.0) s += 360.0;
   return s;

@@ -1,5 +1,5 @@
-// KeyEvent: the control codes queued by the gauge's mouse areas, the pseudo-events the system
-// sends to pages, and the page event function type.
+// KeyEvent: the control codes queued by the gauge's mouse areas and the pseudo-events the system
+// sends to pages. Pages build their accepted-codes masks from these names (page_contract.h).
 #pragma once
 
 #include <cstdint>
@@ -39,8 +39,17 @@ enum KeyEvent : int32_t {
 };
 
 // Every control code that goes to a page (8 ... 0x20000) ORed together.
-constexpr uint32_t kControlCodeMask = 8 | 16 | 32 | 64 | 128 | 256 | 512 | 1024 | 2048 | 4096 |
-                                      8192 | 0x4000 | 0x8000 | 0x10000 | 0x20000;
+constexpr uint32_t kControlCodeMask =
+    kKeyRightOuterForward | kKeyRightOuterBack | kKeyRightInnerForward | kKeyRightInnerBack |
+    kKeyEnt | kKeyLeftInnerForward | kKeyLeftInnerBack | kKeyDirectTo | kKeyRightCursor |
+    kKeyLeftOuterBack | kKeyLeftOuterForward | kKeyPullScan | kKeyClear | kKeyLeftCursor |
+    kKeyMessage;
+
+// The knobs as accepted-codes mask parts: both directions of one knob.
+constexpr uint32_t kRightOuterKnob = kKeyRightOuterForward | kKeyRightOuterBack;
+constexpr uint32_t kRightInnerKnob = kKeyRightInnerForward | kKeyRightInnerBack;
+constexpr uint32_t kLeftOuterKnob = kKeyLeftOuterForward | kKeyLeftOuterBack;
+constexpr uint32_t kLeftInnerKnob = kKeyLeftInnerForward | kKeyLeftInnerBack;
 
 // True for the fifteen control codes above (exactly one of their bits, nothing else).
 constexpr bool IsControlCode(int32_t code) {
@@ -48,5 +57,3 @@ constexpr bool IsControlCode(int32_t code) {
          (static_cast<uint32_t>(code) & kControlCodeMask) != 0;
 }
 
-// A page's event function: takes a KeyEvent value, answers an integer (page-specific).
-using PageHandler = int (*)(int code);

@@ -1,0 +1,83 @@
+// The page services: everything a page may ask of the rest of the navigator, in one header.
+// Pages (in guidance/, builder/, pages/ and the runtime's own MSG page) include this and the
+// screen (display/screen_buffer.h, display/text_helpers.h), never a runtime header. The runtime
+// implements these calls.
+//
+// Worker thread, like the pages themselves.
+#pragma once
+
+#include <cstdint>
+
+#include "core/aircraft_snapshot.h"
+#include "core/device_state.h"
+#include "core/page_contract.h"
+
+// ---------------------------------------------------------------- status line (mode line centre)
+
+// Shows text for 5 s in inverse from column 6 (nullptr or empty: nothing new).
+void ShowStatusText(const char* text);
+// The two ENT prompts ("ENT" blinking at row 6, column 14).
+void SetEntPromptA(bool on);
+void SetEntPromptB(bool on);
+// MSG pending (blinking "MSG"; on starts its 30 s time-out).
+void SetMsgPending(bool on);
+// Lets the timed texts expire and redraws the centre now, as the periodic step does.
+void RefreshStatusLine();
+
+// ---------------------------------------------------------------- messages
+
+// Adds a message to the MSG list (newest first, cut to one row) and raises MSG pending.
+void AddMessage(const char* text);
+
+// ---------------------------------------------------------------- control capture
+
+// A left page takes every control (and the whole screen) while it asks a question: page is its
+// left group type (kLeftFpl, kLeftSet, kLeftOth, kLeftDirectTo).
+void CaptureControls(int32_t page);
+void ReleaseControls();
+bool ControlsCaptured();
+// The capturing page's group type; meaningful only while captured.
+int32_t CapturingPage();
+
+// ---------------------------------------------------------------- group selection
+
+// Make the left group the one of the given type; for NAV set the left NAV page to nav_page
+// (0 leaves it). Then the window arrangement.
+void SelectLeftGroup(int32_t type, int32_t nav_page);
+// Send kEventLeftByDirectSelection to the right page when it is a waypoint page (NDB, VOR, APT,
+// INT, SUP); make the right group the one of the given type; for NAV set the right NAV page to
+// nav_page. Then the window arrangement.
+void SelectRightGroup(int32_t type, int32_t nav_page);
+// The group types on view (any thread).
+int32_t LeftGroupType();
+int32_t RightGroupType();
+// The NAV pages record their page number 1-5 per window; other numbers leave it.
+void SetNavPage(PageWindow window, int32_t n);
+int32_t NavPageNumber(PageWindow window);
+
+// ---------------------------------------------------------------- duplicate chooser
+
+constexpr int kChooserMaxEntries = 99;
+constexpr int kChooserLineChars = 11;
+
+// Empties the list and sets its header ident (at most 5 characters shown).
+void ChooserClear(const char* header_ident);
+// Appends a line (cut to 11 characters). False when the list already holds 99 entries.
+bool ChooserAddLine(const char* line);
+int ChooserCount();
+// Opens the chooser over the left window for kLeftFpl or kLeftDirectTo; the opener gets
+// kEventChooserClosed when the pilot has picked (ChooserResult) or cancelled.
+void OpenChooser(int32_t opener);
+// The entry picked with ENT, or -1 after CLR (or ENT on an empty list).
+int32_t ChooserResult();
+
+// ---------------------------------------------------------------- the aircraft
+
+// The aircraft snapshot the worker took for this periodic step.
+const AircraftSnapshot& StepAircraft();
+
+// ---------------------------------------------------------------- the dispatcher
+
+// Resets the page dispatcher for entering Operating (what kEventInitialise does to it): the
+// database screens call this before they hand over to the pages.
+void ResetPageDispatcher();
