@@ -78,3 +78,30 @@ TEST_F(ModPagesTest, BackToLegDuringADirectToKeepsTheObsCourseUntilTheWaypoint) 
 
 }  // namespace
 }  // namespace guidance_test
+
+namespace guidance_test {
+namespace {
+
+using Nav4CursorTest = PageTest;
+
+TEST_F(Nav4CursorTest, MovingPastTheAltitudeWithoutALegShowsInvalidVnvAndStays) {
+  SelectRightGroup(kRightNav, 4);
+  Dispatch(kKeyRightCursor);
+  for (int i = 0; i < 3; ++i) Dispatch(kKeyRightOuterForward);
+  char centre[32];
+  ReadText(6, 6, 16, centre);
+  EXPECT_EQ(std::string(centre), "INVALID VNV");
+  EXPECT_EQ(Vnav().status, kVnavInactive);
+  // The cursor stayed on the last altitude digit: the inner knob changes that digit.
+  Dispatch(kKeyRightInnerForward);
+  EXPECT_EQ(Vnav().selected_alt_ft, 100);
+  // With a leg the same move arms VNAV on the active waypoint.
+  SetPlan(0, {"AAA", "BBB"});
+  Fly(55.0, 37.5, 90);
+  Dispatch(kKeyRightOuterForward);
+  EXPECT_EQ(Vnav().status, kVnavArmed);
+  EXPECT_STREQ(Vnav().ident, "BBB");
+}
+
+}  // namespace
+}  // namespace guidance_test
