@@ -97,7 +97,11 @@ const uint8_t* SimAddress32(uint32_t address, uint32_t bytes) {
   if constexpr (sizeof(void*) == sizeof(uint32_t)) {
     return reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(address));
   } else {
-    return g_resolver != nullptr ? g_resolver(address, bytes) : nullptr;
+    // No 64-bit simulator exists: the stand-in that hands a 64-bit module this block places the
+    // array below 4 GB, so the 32-bit field is its whole address. A resolver, where installed,
+    // decides instead.
+    if (g_resolver != nullptr) return g_resolver(address, bytes);
+    return reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(address));
   }
 }
 

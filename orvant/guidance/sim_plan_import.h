@@ -6,9 +6,10 @@
 // tick applies the buffer on the worker (ApplySimPlanImport, the lock held).
 //
 // The block holds the waypoint array as a 32-bit address of the simulator's process. The 32-bit
-// module reads it as the pointer it is; a 64-bit build has no such pointer and asks the address
-// resolver that its host installs (none: nothing is imported) — an address is never cut down
-// or widened into a pointer by guesswork.
+// module reads it as the pointer it is. A 64-bit build runs only in the simulator stand-in, which
+// places the array below 4 GB (docs/host.md), so the field is the array's whole address there;
+// a resolver installed with SetSimAddressResolver maps addresses instead (the tests use one).
+// A pointer is never cut down to 32 bits.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,7 @@ struct ImportBuffer {
 };
 
 // Maps a 32-bit address of the simulator's block to readable memory of `bytes` bytes, or
-// nullptr. Used only where pointers are wider than 32 bits.
+// nullptr. Used only where pointers are wider than 32 bits (nullptr: the default mapping).
 using SimAddressResolver = const uint8_t* (*)(uint32_t address, uint32_t bytes);
 void SetSimAddressResolver(SimAddressResolver fn);
 // The readable memory behind a 32-bit address (see the top of this file).

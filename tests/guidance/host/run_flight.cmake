@@ -1,6 +1,6 @@
 # Runs a host script that flies over the demonstration world:
 #   cmake -DHOST=simhost -DORVANT=orvant.gau -DWRITER=scenery_writer -DSCRIPT=<script>
-#         -DFPLS=<fpls.dat to place in the database folder> -DGOLDEN=<expected output>
+#         [-DFPLS=<fpls.dat to place in the database folder>] -DGOLDEN=<expected output>
 #         -P run_flight.cmake
 # The simulator folder is written afresh (the first power-up builds the database), the flight
 # plans placed beside the database, and the script's output compared with the golden file.
@@ -12,8 +12,10 @@ execute_process(COMMAND ${WRITER} --demo-world ${root} RESULT_VARIABLE status ER
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "scenery writer failed: ${err}")
 endif()
-file(MAKE_DIRECTORY ${root}/QXD_ORVANT)
-configure_file(${FPLS} ${root}/QXD_ORVANT/fpls.dat COPYONLY)
+if(FPLS)
+  file(MAKE_DIRECTORY ${root}/QXD_ORVANT)
+  configure_file(${FPLS} ${root}/QXD_ORVANT/fpls.dat COPYONLY)
+endif()
 file(READ ${SCRIPT} text)
 string(REPLACE "@ROOT@" "${root}" text "${text}")
 string(REPLACE "@ORVANT@" "${ORVANT}" text "${text}")
