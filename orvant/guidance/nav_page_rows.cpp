@@ -22,6 +22,11 @@ constexpr int32_t kDashesBelowKnots = 3;
 constexpr int kMaxEteHours = 99;
 constexpr int kRightColumn = 12;
 
+// A number held to what its field can show, so that no row runs into the next window.
+int Bounded(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+constexpr int kMaxKnots = 999;
+constexpr int kMaxFeet = 99999, kMinFeet = -9999;
+
 int Col(PageWindow w) { return w == kWindowRight ? kRightColumn : 0; }
 // The page's name on the mode line: columns 0-4 (left) or 18-22 (right).
 constexpr int kRightLabelColumn = 18;
@@ -93,7 +98,7 @@ void Nav1(int c, const AircraftFix& a) {
     PutText(1, c + 2, kAttrInverse, "F L A G");
   }
   Distance(2, c, leg);
-  PutText(3, c, 0, "GS    %3dKT", FixGroundSpeedKnots(a, kKmhPerKnotSingle));
+  PutText(3, c, 0, "GS    %3dKT", Bounded(FixGroundSpeedKnots(a, kKmhPerKnotSingle), 0, kMaxKnots));
   char ete[16];
   EteText(leg, a, ete, sizeof ete);
   PutText(4, c, 0, "ETE   %s", ete);
@@ -188,12 +193,12 @@ void Nav4(int c, const AircraftFix& a, const NavCursorView& cursor) {
   } else if (v.status == kVnavArmed) {
     PutText(0, c, 0, "VNV ARMED  ");
   } else if (v.status == kVnavActive) {
-    PutText(0, c, 0, "VNV %5dFT", v.target_alt_ft);
+    PutText(0, c, 0, "VNV %5dFT", Bounded(v.target_alt_ft, kMinFeet, kMaxFeet));
   } else {
     PutText(0, c, 0, "VNV INACTV ");
   }
   PutText(1, c, 0, "%11s", "");
-  PutText(2, c, 0, "IND %05dFT", IndicatedAltitudeFt(a));
+  PutText(2, c, 0, "IND %05dFT", Bounded(IndicatedAltitudeFt(a), kMinFeet, kMaxFeet));
   PutText(3, c, 0, "SEL:%05dFT", v.selected_alt_ft);
   const ActiveLeg* leg = ActiveLegRecord();
   char ident[8] = " ";
@@ -245,7 +250,7 @@ void DrawCombinedNav1(const AircraftFix& a) {
   char ete[16];
   EteText(leg, a, ete, sizeof ete);
   PutText(3, 11, 0, "   ETE %s", ete);
-  int knots = FixGroundSpeedKnots(a, kKmhPerKnotSingle);
+  int knots = Bounded(FixGroundSpeedKnots(a, kKmhPerKnotSingle), 0, kMaxKnots);
   if (leg != nullptr) {
     PutText(4, 0, 0, "GS    %3dKT   BRG  %03d%c", knots, RoundBearingDisplay(leg->bearing), kDeg);
   } else {

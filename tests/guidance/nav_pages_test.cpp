@@ -102,6 +102,14 @@ TEST_F(NavPagesTest, ADirectToShowsItsSymbolAndCombinedNav1SpansTheScreen) {
   EXPECT_EQ(Row(6, 18, 22), "NAV 1");
 }
 
+TEST_F(NavPagesTest, ValuesBeyondTheirFieldsStayInsideTheWindow) {
+  AircraftFix a = Aircraft(55, 37, 90, 1500, 120000);
+  Draw(1, a);
+  EXPECT_EQ(Row(3, 0, 11), "GS    999KT ");
+  Draw(4, a);
+  EXPECT_EQ(Row(2, 0, 11), "IND 99999FT ");
+}
+
 TEST_F(NavPagesTest, Nav4ShowsTheCountdownOfTheWorkedExample) {
   SetPlan(0, {"AAA", "BBB"});
   // 30 NM before BBB (eastbound along 55 N), 10000 ft, 250 kt.
