@@ -1,5 +1,6 @@
 # Runs a host script that flies over the demonstration world:
-#   cmake -DHOST=simhost -DORVANT=orvant.gau -DWRITER=scenery_writer -DSCRIPT=<script>
+#   cmake -DHOST=simhost -DORVANT=orvant.gau -DNAVBRIDGE=navbridge.gau -DWRITER=scenery_writer
+#         -DSCRIPT=<script>
 #         [-DFPLS=<fpls.dat to place in the database folder>] -DGOLDEN=<expected output>
 #         -P run_flight.cmake
 # The simulator folder is written afresh (the first power-up builds the database), the flight
@@ -19,6 +20,7 @@ endif()
 file(READ ${SCRIPT} text)
 string(REPLACE "@ROOT@" "${root}" text "${text}")
 string(REPLACE "@ORVANT@" "${ORVANT}" text "${text}")
+string(REPLACE "@NAVBRIDGE@" "${NAVBRIDGE}" text "${text}")
 set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.run.host)
 file(WRITE ${script} "${text}")
 execute_process(COMMAND ${HOST} ${script} RESULT_VARIABLE status OUTPUT_VARIABLE out
