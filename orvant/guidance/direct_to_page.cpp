@@ -3,7 +3,9 @@
 // cancel of a Direct-To.
 #include "guidance/direct_to_page.h"
 
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
