@@ -113,7 +113,10 @@ int32_t ImportFromGpsBlock(const uint8_t* block) {
   uint32_t count = Word(block + GPS_DATA_WAYPOINT_COUNT);
   if (count < 2) return 0;
   uint32_t n = count < kImportCapacity ? count : kImportCapacity;
-  const uint8_t* array = SimAddress32(Word(block + GPS_DATA_WAYPOINT_ARRAY), count * GPS_WAYPOINT_SIZE);
+  // The whole array must lie in the simulator's 32-bit address space.
+  uint64_t bytes = static_cast<uint64_t>(count) * GPS_WAYPOINT_SIZE;
+  if (bytes > UINT32_MAX) return 0;
+  const uint8_t* array = SimAddress32(Word(block + GPS_DATA_WAYPOINT_ARRAY), static_cast<uint32_t>(bytes));
   if (array == nullptr) return 0;
 
   plat::Lock* lock = ImportLock();

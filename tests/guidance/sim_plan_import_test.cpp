@@ -131,6 +131,11 @@ TEST_F(SimPlanImportTest, NothingHappensWithoutAUsablePlanOrOutsideOperation) {
   }
   SetDeviceState(kDeviceOperating);
   EXPECT_EQ(ImportFromGpsBlock(nullptr), 0);
+  // A count whose array could not lie in a 32-bit address space is not read at all.
+  std::vector<uint8_t> absurd = Block(Route(5));
+  uint32_t huge = 0x08000000;
+  std::memcpy(&absurd[168], &huge, 4);
+  EXPECT_EQ(ImportFromGpsBlock(absurd.data()), 0);
   ApplySimPlanImportFor(Aircraft(55.0, 36.9, 45, 250));  // nothing pending: nothing changes
   EXPECT_EQ(Fpl0(), "W20 W21 ");
 }
