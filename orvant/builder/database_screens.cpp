@@ -79,7 +79,7 @@ int CheckDatabase() {
   PutText(6, 14, kAttrBlink, "ENT");
   PutText(6, 18, kAttrInverse, "CRSR");
   Publish();
-  return -1;
+  return kDatabaseScreenShown;
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 // Worker thread.
 #pragma once
 
-// -10 (sent by the self-test page on its approval): run the check; answers 4 (Operating) when the
-// database is current and loaded, else -1 (the caller sets DatabaseUpdate) after showing the
-// database screen (and, for missing files, after the whole build).
-// 128 (ENT): reset the page dispatcher, set Operating, load the database; answers 4.
+// What the check answers when the database screen stays up: the caller sets DatabaseUpdate.
+constexpr int kDatabaseScreenShown = -1;
+
+// kEventInitialise (sent by the self-test page on its approval): run the check; answers
+// kDeviceOperating when the database is current and loaded, else kDatabaseScreenShown after
+// showing the database screen (and, for missing files, after the whole build).
+// ENT: reset the page dispatcher, set Operating, load the database; answers kDeviceOperating.
 // Every other code is answered unchanged and does nothing.
 int DatabaseStateHandler(int event);
 

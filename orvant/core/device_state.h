@@ -33,6 +33,10 @@ struct DeviceStatus {
 
 DeviceStatus& Device();
 
+// The device status as at module load: Off, no layout, switch off, no warm-up, no flags (tests;
+// the worker must not be running).
+void ResetDeviceStatus();
+
 // Convenience accessors (any thread).
 inline DeviceState CurrentDeviceState() {
   return static_cast<DeviceState>(Device().state.load(std::memory_order_relaxed));

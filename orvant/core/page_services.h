@@ -70,7 +70,9 @@ int ChooserCount();
 // Opens the chooser over the left window for kLeftFpl or kLeftDirectTo; the opener gets
 // kEventChooserClosed when the pilot has picked (ChooserResult) or cancelled.
 void OpenChooser(int32_t opener);
-// The entry picked with ENT, or -1 after CLR (or ENT on an empty list).
+// ChooserResult after CLR, or after ENT on an empty list.
+constexpr int32_t kChooserCancelled = -1;
+// The entry picked with ENT, or kChooserCancelled.
 int32_t ChooserResult();
 
 // ---------------------------------------------------------------- the aircraft

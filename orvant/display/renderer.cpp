@@ -72,7 +72,8 @@ void DrawOverlays(const RenderState& r, bool combined_map) {
   }
 }
 
-// Steps 5-10 of a paint on an open canvas; false when the fonts or pens are missing and the
+// A paint on an open canvas: background, cells (or the combined map's layout), the gap above
+// the mode line, the overlays and the frame lines; false when the fonts or pens are missing and the
 // picture is left unfinished (and not shown).
 bool PaintOnCanvas(RenderState* r) {
   plat::Canvas* c = r->canvas;

@@ -12,8 +12,9 @@
 #include "display/brightness.h"
 #include "gauge_interface.h"
 
-// Module initialisation step 2 (simulator's thread): forget the cached font size and colours and
-// the drawing objects made for them (deleting any left from an earlier life of the module).
+// Module initialisation, after the token variables (simulator's thread): forget the cached font
+// size and colours and the drawing objects made for them (deleting any left from an earlier life
+// of the module).
 void ResetRendererCache();
 // Module shutdown (simulator's thread): release the fonts, pens and brushes.
 void ReleaseRendererObjects();

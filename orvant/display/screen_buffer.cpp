@@ -96,6 +96,15 @@ void CopyPublishedFrame(ScreenBuffer* out, ScreenArrangement* arrangement) {
 
 void SetArrangementSource(ArrangementSource source) { g_arrangement_source = source; }
 
+void ResetScreenBuffers() {
+  LockScreen();
+  FillBlankBuffer(&g_back);
+  FillBlankBuffer(&g_published);
+  FillBlankBuffer(&g_saved);
+  g_published_arrangement = ScreenArrangement{};
+  UnlockScreen();
+}
+
 void PublishArrangement() {
   const ScreenArrangement arrangement = DescribeArrangement();
   LockScreen();

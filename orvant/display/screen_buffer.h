@@ -60,12 +60,16 @@ void FillBlank(ScreenBuffer* b);
 
 // ---------------------------------------------------------------- lock and buffers
 
-// Module initialisation step 5 / shutdown (simulator's thread, worker not running).
+// Module initialisation, after the published buffer is blanked / shutdown (simulator's thread,
+// worker not running).
 bool CreateScreenLock();
 void DeleteScreenLock();
 
-// Module initialisation step 4: fills the published buffer with blank cells.
+// Module initialisation, after the heap: fills the published buffer with blank cells.
 void BlankPublishedBuffer();
+// The back, published and save buffers blank as at module load, and the plain arrangement
+// published (part of ResetDisplay).
+void ResetScreenBuffers();
 
 // Simulator's thread (renderer, inspection) or worker: copies the published buffer under the
 // screen lock.

@@ -191,8 +191,7 @@ int Handle(PageWindow w, int code) {
 int NavPageLeft(int code) { return Handle(kWindowLeft, code); }
 int NavPageRight(int code) { return Handle(kWindowRight, code); }
 
-constinit const PageGroup kNavLeftPageGroup = {kLeftNav, NavPageLeft, &g_nav_left_mask,
-                                               kNoticePowerOn | kNoticePowerOff};
+constinit const PageGroup kNavLeftPageGroup = {kLeftNav, NavPageLeft, &g_nav_left_mask, kNoticePowerOn};
 constinit const PageGroup kNavRightPageGroup = {kRightNav, NavPageRight, &g_nav_right_mask};
 
 void NavMapCursorsOff() {}

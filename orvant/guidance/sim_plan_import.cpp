@@ -10,12 +10,7 @@
 #include "navdb/database.h"
 #include "navdb/ident_map.h"
 #include "navdb/packed_ident.h"
-#include "platform/platform.h"
 #include "core/device_state.h"
-#include "core/page_services.h"
-#include "runtime/import_lock.h"
-#include "runtime/plan_hand_over.h"
-#include "runtime/sim_tables.h"
 #include "gauge_interface.h"
 
 namespace {
@@ -107,7 +102,7 @@ const uint8_t* SimAddress32(uint32_t address, uint32_t bytes) {
 
 const ImportBuffer& PendingImport() { return g_buffer; }
 
-int32_t ImportFromGpsBlock(const uint8_t* block) {
+int32_t FillImportBuffer(const uint8_t* block) {
   if (block == nullptr || CurrentDeviceState() != kDeviceOperating) return 0;
   if (Word(block + GPS_DATA_PLAN_LOADED) == 0 || Word(block + GPS_DATA_MUST_BE_ZERO) != 0) return 0;
   uint32_t count = Word(block + GPS_DATA_WAYPOINT_COUNT);
@@ -119,8 +114,6 @@ int32_t ImportFromGpsBlock(const uint8_t* block) {
   const uint8_t* array = SimAddress32(Word(block + GPS_DATA_WAYPOINT_ARRAY), static_cast<uint32_t>(bytes));
   if (array == nullptr) return 0;
 
-  plat::Lock* lock = ImportLock();
-  if (lock != nullptr) plat::EnterLock(lock);
   EnterDatabaseLock();
   int32_t filled = 0;
   // The worker may have left the operating state (and released the database) meanwhile; it
@@ -140,18 +133,7 @@ int32_t ImportFromGpsBlock(const uint8_t* block) {
     }
   }
   LeaveDatabaseLock();
-  if (filled > 0) RequestPlanHandOver();
-  if (lock != nullptr) plat::LeaveLock(lock);
   return filled;
-}
-
-void ImportSimFlightPlan() {
-  PANELS* p = PanelTable();
-  if (p == nullptr || p->initialize_var_by_name == nullptr) return;
-  MODULE_VAR var;
-  std::memset(&var, 0, sizeof var);
-  p->initialize_var_by_name(&var, kGpsDataName);
-  ImportFromGpsBlock(static_cast<const uint8_t*>(var.var_ptr));
 }
 
 void ApplySimPlanImportFor(const AircraftFix& a) {
@@ -168,4 +150,4 @@ void ApplySimPlanImportFor(const AircraftFix& a) {
   g_buffer.count = 0;
 }
 
-void ApplySimPlanImport() { ApplySimPlanImportFor(FixOf(StepAircraft())); }
+void ApplySimPlanImport(const AircraftSnapshot& a) { ApplySimPlanImportFor(FixOf(a)); }

@@ -1,9 +1,10 @@
 // Import of the simulator's GPS flight plan ("FS2002 GPS DATA") into FPL 0.
 //
-// The menu command runs on the simulator's thread: it reads the block, matches each waypoint
+// The menu command (runtime, plan_hand_over.h) runs on the simulator's thread: it takes the
+// flight-plan import lock and has FillImportBuffer read the block and match each waypoint
 // against the database (under the database lock, after checking again that the device is
-// operating) and fills the import buffer under the flight-plan import lock; the dispatcher's
-// tick applies the buffer on the worker (ApplySimPlanImport, the lock held).
+// operating); the dispatcher's tick applies the buffer on the worker (ApplySimPlanImport, the
+// lock held).
 //
 // The block holds the waypoint array as a 32-bit address of the simulator's process. The 32-bit
 // module reads it as the pointer it is. A 64-bit build runs only in the simulator stand-in, which
@@ -33,18 +34,16 @@ void SetSimAddressResolver(SimAddressResolver fn);
 // The readable memory behind a 32-bit address (see the top of this file).
 const uint8_t* SimAddress32(uint32_t address, uint32_t bytes);
 
-// Simulator's thread: fills the import buffer from a block (nullptr: nothing) when a plan is
-// loaded, the word at 72 is zero, it has two or more waypoints and two or more are found; then
-// asks for the hand-over. Takes the import lock and the database lock itself. Returns the number
-// of waypoints put in the buffer (0 when nothing is handed over).
-int32_t ImportFromGpsBlock(const uint8_t* block);
-// The menu command: the block by name through the panel table, then ImportFromGpsBlock.
-void ImportSimFlightPlan();
+// Simulator's thread, the import lock held by the caller: fills the import buffer from a block
+// (nullptr: nothing) when a plan is loaded, the word at 72 is zero, it has two or more waypoints
+// and two or more are found. Takes the database lock itself. Returns the number of waypoints put
+// in the buffer; 0 when the buffer was left as it was and nothing is to be handed over.
+int32_t FillImportBuffer(const uint8_t* block);
 
 // Worker, import lock held: end a Direct-To to a plan waypoint, end the FPL page's edit of
 // FPL 0, FPL 0 := the import buffer, store FPL 0, re-evaluate the route.
 void ApplySimPlanImportFor(const AircraftFix& a);
-void ApplySimPlanImport();
+void ApplySimPlanImport(const AircraftSnapshot& a);
 
 // The buffer as last filled (tests and the dispatcher's hand-over only).
 const ImportBuffer& PendingImport();

@@ -18,7 +18,7 @@ int g_count = 0;
 
 bool g_active = false;
 int32_t g_opener = 0;
-int32_t g_result = -1;
+int32_t g_result = kChooserCancelled;
 int g_position = 0;  // the highlighted entry
 int g_top = 0;       // the entry on row 2
 
@@ -81,7 +81,7 @@ int ChooserCount() { return g_count; }
 void OpenChooser(int32_t opener) {
   g_opener = opener;
   g_active = true;
-  g_result = -1;
+  g_result = kChooserCancelled;
   g_position = 0;
   g_top = 0;
   SaveScreen();
@@ -101,8 +101,8 @@ void ResetChooser() {
   g_opener = 0;
 }
 
-int ChooserEvent(int code) {
-  if (!g_active) return 1;
+bool ChooserEvent(int code) {
+  if (!g_active) return true;
   switch (code) {
     case kKeyLeftOuterForward:
     case kKeyLeftOuterBack:
@@ -111,15 +111,15 @@ int ChooserEvent(int code) {
         DrawRows();
         Publish();
       }
-      return 0;
+      return false;
     case kKeyEnt:
-      Close(g_count > 0 ? g_position : -1);
-      return 1;
+      Close(g_count > 0 ? g_position : kChooserCancelled);
+      return true;
     case kKeyClear:
-      Close(-1);
-      return 1;
+      Close(kChooserCancelled);
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
 

@@ -19,6 +19,7 @@ bool ChooserActive();
 // Entering Operating: the chooser is closed and its opener forgotten, with no -8 and no restore
 // (the screen is about to be redrawn).
 void ResetChooser();
-// Hands a code to the open chooser; answers 1 when it has closed (after -8 went to the opener).
-int ChooserEvent(int code);
+// Hands a code to the open chooser; true when it has closed (after kEventChooserClosed went to
+// the opener).
+bool ChooserEvent(int code);
 

@@ -10,7 +10,8 @@
 constexpr uint32_t kWorkerWaitMs = 500;   // the device's tick when no code arrives
 constexpr uint32_t kWarmUpMs = 5000;      // WarmUp lasts this long after its first step
 
-// Module initialisation step 8: clears the stop flag and starts the worker. False when the
+// Module initialisation, last (after the heap, screen, queue and locks exist): clears the stop
+// flag and starts the worker. False when the
 // thread cannot be started.
 bool StartWorker();
 // Module shutdown: sets the stop flag and waits without time-out for the worker to end.

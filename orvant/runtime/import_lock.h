@@ -7,7 +7,8 @@ namespace plat {
 struct Lock;
 }
 
-// Module initialisation step 7 / shutdown (simulator's thread, worker not running).
+// Module initialisation, with the queue lock, before the worker starts / shutdown (simulator's
+// thread, worker not running).
 bool CreateImportLock();
 void DeleteImportLock();
 

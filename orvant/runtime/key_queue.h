@@ -9,9 +9,9 @@
 
 constexpr int kKeyQueueCapacity = 1024;
 
-// Module initialisation (step 6 the semaphore, step 7 the queue lock) and shutdown (the lock is
-// deleted, later the semaphore closed). Simulator's thread, worker not running. The creators
-// answer false when the object cannot be made; creating empties the queue.
+// Module initialisation (the semaphore after the screen lock, then the queue lock) and shutdown
+// (the lock is deleted, later the semaphore closed). Simulator's thread, worker not running. The
+// creators answer false when the object cannot be made; creating empties the queue.
 bool CreateKeySemaphore();
 bool CreateKeyQueueLock();
 void DeleteKeyQueueLock();

@@ -10,7 +10,8 @@
 
 #include <cstddef>
 
-// Module initialisation step 3: a growable heap of initial size 4096 bytes. False on failure.
+// Module initialisation, after the renderer's reset: a growable heap of initial size 4096
+// bytes. False on failure.
 bool CreateModuleHeap();
 // Module shutdown: releases every block at once.
 void DestroyModuleHeap();

@@ -39,22 +39,22 @@ int MsgPageHandler(int code) {
       SetLayoutMode(kLayoutFull);
       ShowNextMessage();
       SetMsgPending(false);
-      return 0;
+      return kPageDone;
     case kKeyMessage:
       if (MessageCount() == 0) return kPageNothingLeft;
       ShowNextMessage();
       if (MessageCount() == 0) SetMsgPending(false);
-      return 0;
+      return kPageDone;
     case kEventMessageClose:
       RestoreScreenFrom(&g_covered);
       SetLayoutMode(g_covered_layout);
       SetMsgPending(false);
-      return 0;
+      return kPageDone;
     case kEventInitialise:
     case kEventPowerOff:
       ClearMessages();
-      return 0;
+      return kPageDone;
     default:
-      return 0;
+      return kPageDone;
   }
 }

@@ -166,7 +166,8 @@ void Enter() {
     case 6: {
       Device().self_test_graphic.store(0, std::memory_order_relaxed);
       int next = DatabaseStateHandler(kEventInitialise);
-      SetDeviceState(next == -1 ? kDeviceDatabaseUpdate : static_cast<DeviceState>(next));
+      SetDeviceState(next == kDatabaseScreenShown ? kDeviceDatabaseUpdate
+                                                : static_cast<DeviceState>(next));
       return;
     }
     default:

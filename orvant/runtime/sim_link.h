@@ -20,7 +20,8 @@
 
 #include "gauge_interface.h"
 
-// Module initialisation step 1 (simulator's thread): initialize_var on the fourteen tokens.
+// Module initialisation, first of all (simulator's thread): initialize_var on the fourteen
+// tokens.
 void RegisterTokenVariables();
 // Gauge callback service 2, pre-install (simulator's thread).
 void RegisterNamedVariables();

@@ -1,6 +1,5 @@
 #include "build_folder.h"
 
-#include "../common/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -42,7 +41,7 @@ std::string Row3() {
 }  // namespace
 
 BuildFolder::BuildFolder() {
-  host_ = MakeTempFolder("orvbuild_");
+  host_ = folder_.str();
   root_ = host_;
   for (char& c : root_) {
     if (c == '/') c = '\\';
@@ -57,8 +56,6 @@ BuildFolder::BuildFolder() {
 BuildFolder::~BuildFolder() {
   plat::AttachHost(nullptr);
   plat::DestroyVirtualClock(clock_);
-  std::error_code ec;
-  std::filesystem::remove_all(host_, ec);
 }
 
 void BuildFolder::Describe(const std::string& description) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/temp_folder.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 
@@ -41,6 +42,7 @@ class BuildFolder {
   std::string Database(const char* name) const { return Read(std::string("QXD_ORVANT/") + name); }
 
  private:
+  TempFolder folder_{"orvbuild_"};
   std::string host_;
   std::string root_;
   plat::VirtualClock* clock_;

@@ -15,6 +15,7 @@
 #include "navdb/nearest.h"
 #include "runtime/control_capture.h"
 #include "runtime/event_loop.h"
+#include "runtime/runtime_reset.h"
 #include "core/device_state.h"
 #include "core/key_event.h"
 #include "runtime/page_groups.h"
@@ -44,9 +45,8 @@ class SetPagesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { CreateScreenLock(); }
   void SetUp() override {
-    ReleaseControls();
+    ResetRuntimeState();
     SetLayoutMode(kLayoutSplit);
-    StatusLine(kStatusReset, nullptr);
     ClearScreen();
     Place(55.9, 37.4, 0, 1);
     SetPageHandler(kEventInitialise);

@@ -16,7 +16,7 @@
 #include "guidance/vertical_nav.h"
 #include "navdb/database.h"
 #include "navdb/index_build.h"
-#include "navdb_core/small_db.h"
+#include "navdb/core/small_db.h"
 #include "core/device_state.h"
 #include "runtime/message_list.h"
 

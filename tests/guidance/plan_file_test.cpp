@@ -19,7 +19,7 @@ class PlanFileTest : public GuidanceTest {
     LoadPoints({{"P00", 55.100001, 37.100001}, {"P01", 55.2, 37.25}, {"P02", 55.312345, 37.4},
                 {"P03", 55.4, 37.512345}, {"P04", 55.5, 37.6}, {"P05", 55.6, 37.7},
                 {"P06", -33.5, -70.654321}, {"P07", 60.0, 179.999999}, {"P08", 60.0, -179.5}});
-    file_ = MakeTempFolder("fpls_test_") + "/fpls.dat";
+    file_ = folder_.str() + "/fpls.dat";
     Write("");
   }
   void Write(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
@@ -40,6 +40,7 @@ class PlanFileTest : public GuidanceTest {
     for (int i = 0; i < p.count; ++i) s += p.entries[i].waypoint ? p.entries[i].waypoint->ident : "-", s += ' ';
     return s;
   }
+  TempFolder folder_{"fpls_test_"};
   std::string file_;
 };
 

@@ -89,8 +89,7 @@ class SimPlanImportTest : public GuidanceTest {
 
 TEST_F(SimPlanImportTest, ALongPlanKeepsItsFirst29WaypointsAndItsDestination) {
   std::vector<uint8_t> block = Block(Route(35));
-  EXPECT_EQ(ImportFromGpsBlock(block.data()), 30);
-  EXPECT_TRUE(PlanHandOverPending());
+  EXPECT_EQ(FillImportBuffer(block.data()), 30);
   ApplySimPlanImportFor(Aircraft(55.0, 36.9, 45, 250));
   const FlightPlan& p = g_flight_plans[0];
   ASSERT_EQ(p.count, 30);
@@ -102,7 +101,7 @@ TEST_F(SimPlanImportTest, ALongPlanKeepsItsFirst29WaypointsAndItsDestination) {
 TEST_F(SimPlanImportTest, MissingPointsAreLeftOutAndTheNearRecordOfTwoIsTaken) {
   std::vector<SimWaypoint> wps = {{"W10", 55.0, 37.0}, {"USR01", 55.05, 37.02}, {"DUP", 52.3, 30.2}, {"W12", 55.2, 37.1}};
   std::vector<uint8_t> block = Block(wps);
-  EXPECT_EQ(ImportFromGpsBlock(block.data()), 3);
+  EXPECT_EQ(FillImportBuffer(block.data()), 3);
   ApplySimPlanImportFor(Aircraft(55.0, 36.9, 45, 250));
   EXPECT_EQ(Fpl0(), "W10 DUP W12 ");
   EXPECT_EQ(g_flight_plans[0].entries[1].waypoint->lat, 52.0);
@@ -126,16 +125,15 @@ TEST_F(SimPlanImportTest, NothingHappensWithoutAUsablePlanOrOutsideOperation) {
     SCOPED_TRACE(c.what);
     SetDeviceState(c.state);
     std::vector<uint8_t> block = Block(c.wps, c.loaded, c.word72);
-    EXPECT_EQ(ImportFromGpsBlock(block.data()), 0);
-    EXPECT_FALSE(PlanHandOverPending());
+    EXPECT_EQ(FillImportBuffer(block.data()), 0);
   }
   SetDeviceState(kDeviceOperating);
-  EXPECT_EQ(ImportFromGpsBlock(nullptr), 0);
+  EXPECT_EQ(FillImportBuffer(nullptr), 0);
   // A count whose array could not lie in a 32-bit address space is not read at all.
   std::vector<uint8_t> absurd = Block(Route(5));
   uint32_t huge = 0x08000000;
   std::memcpy(&absurd[168], &huge, 4);
-  EXPECT_EQ(ImportFromGpsBlock(absurd.data()), 0);
+  EXPECT_EQ(FillImportBuffer(absurd.data()), 0);
   ApplySimPlanImportFor(Aircraft(55.0, 36.9, 45, 250));  // nothing pending: nothing changes
   EXPECT_EQ(Fpl0(), "W20 W21 ");
 }
@@ -147,12 +145,12 @@ TEST_F(SimPlanImportTest, ADirectToAPlanWaypointEndsButAPlainDirectToStays) {
   Step(a);
   ASSERT_EQ(NavigationType(), kNavDirectPlan);
   std::vector<uint8_t> block = Block(Route(4));
-  ASSERT_GT(ImportFromGpsBlock(block.data()), 0);
+  ASSERT_GT(FillImportBuffer(block.data()), 0);
   ApplySimPlanImportFor(a);
   EXPECT_EQ(NavigationType(), kNavPlan);
 
   ActivateDirectTo(Entry(Int("W30")), -1, a);
-  ASSERT_GT(ImportFromGpsBlock(block.data()), 0);
+  ASSERT_GT(FillImportBuffer(block.data()), 0);
   ApplySimPlanImportFor(a);
   EXPECT_EQ(NavigationType(), kNavDirect);
 }

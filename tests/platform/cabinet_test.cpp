@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../common/temp_folder.h"
 #include "cabinet_fixtures.h"
 #include "platform/platform.h"
 
@@ -65,19 +67,15 @@ void OnDone(void* ctx, const char* target) {
 class CabinetTest : public ::testing::TestWithParam<bool> {  // true: the MSZIP cabinet
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("plat_cabinet_" + std::string(::testing::UnitTest::GetInstance()
-                                                 ->current_test_info()
-                                                 ->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    temp_ = std::make_unique<TempFolder>("plat_cabinet_");
+    folder_ = temp_->path();
     bytes_ = GetParam()
                  ? std::vector<unsigned char>(std::begin(cabinet_fixtures::kMszipCab),
                                               std::end(cabinet_fixtures::kMszipCab))
                  : std::vector<unsigned char>(std::begin(cabinet_fixtures::kStoredCab),
                                               std::end(cabinet_fixtures::kStoredCab));
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override { temp_.reset(); }
 
   std::string WriteCab(const std::vector<unsigned char>& bytes) {
     fs::path p = folder_ / "disc.cab";
@@ -90,6 +88,7 @@ class CabinetTest : public ::testing::TestWithParam<bool> {  // true: the MSZIP 
     return plat::IterateCabinet(cab.c_str(), OnEntry, OnDone, w);
   }
 
+  std::unique_ptr<TempFolder> temp_;
   fs::path folder_;
   std::vector<unsigned char> bytes_;
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "temp_folder.h"
+#include "../common/temp_folder.h"
 #if !defined(_WIN32)
 #include "posix/profile_text.h"
 #endif

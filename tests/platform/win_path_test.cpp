@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 #include "posix/win_path.h"
-#include "temp_folder.h"
+#include "../common/temp_folder.h"
 
 namespace {
 

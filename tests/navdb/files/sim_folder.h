@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../common/temp_folder.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 
@@ -29,6 +30,7 @@ class SimFolder {
   static plat::DateTime DefaultNow();
 
  private:
+  TempFolder folder_{"navfiles_"};
   std::string host_;
   std::string root_;
   plat::VirtualClock* clock_;

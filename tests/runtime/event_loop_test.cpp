@@ -71,12 +71,7 @@ class DeviceTest : public ::testing::Test {
     clock_ = plat::CreateVirtualClock(start, start);
     ASSERT_NE(clock_, nullptr);
     plat::AttachHost(plat::VirtualClockHooks(clock_, "C:\\FS9\\FS9.EXE"));
-    DeviceStatus& d = Device();
-    d.state = kDeviceOff;
-    d.layout = kLayoutNone;
-    d.power_switch = 0;
-    d.warm_up_start = 0;
-    d.self_test_graphic = 0;
+    ResetDeviceStatus();
     g_calls.clear();
     SetSimulatorTables(&g_panels, &g_menu);
     ModuleInitialise();

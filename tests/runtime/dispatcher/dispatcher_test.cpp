@@ -256,6 +256,23 @@ TEST_F(DispatcherTest, BothWindowsOnNavFiveOrNavOneCombineTheScreen) {
   EXPECT_EQ(LayoutMode(), kLayoutSplit);
 }
 
+TEST_F(DispatcherTest, PowerNoticesReachThePagesThatAskForThemInTableOrder) {
+  // Switched on: the left NAV page (for both windows), MOD, SET, D/T and the NDB, VOR, INT and
+  // SUP pages reset; switched off: only the Direct-To page hears of it.
+  NotifyPages(kNoticePowerOn);
+  EXPECT_EQ(g_calls, (Calls{{'L', kLeftMod, kEventInitialise},
+                            {'L', kLeftNav, kEventInitialise},
+                            {'L', kLeftSet, kEventInitialise},
+                            {'R', kRightDt, kEventInitialise},
+                            {'R', kRightVor, kEventInitialise},
+                            {'R', kRightNdb, kEventInitialise},
+                            {'R', kRightInt, kEventInitialise},
+                            {'R', kRightSup, kEventInitialise}}));
+  g_calls.clear();
+  NotifyPages(kNoticePowerOff);
+  EXPECT_EQ(g_calls, (Calls{{'L', kLeftDirectTo, kEventPowerOff}}));
+}
+
 TEST_F(DispatcherTest, TheRendererLearnsTheArrangementThroughThePublishedFrame) {
   auto published = [] {
     ScreenBuffer b;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/temp_folder.h"
+#include "../../common/temp_folder.h"
 #include "guidance/nav_math.h"
 #include "navdb/cell_grid.h"
 #include "navdb/database.h"
@@ -175,13 +175,14 @@ class LoadedWorld : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // A folder of its own: CTest runs each test of the suite as a separate process, in parallel.
-    folder_ = new std::string(MakeTempFolder("orv_loaded_world_"));
+    temp_ = new TempFolder("orv_loaded_world_");
+    folder_ = new std::string(temp_->str());
     std::string error;
     ASSERT_TRUE(WriteWorld(*folder_, 20240611, 0.02, &error)) << error;
   }
   static void TearDownTestSuite() {
-    std::filesystem::remove_all(*folder_);
     delete folder_;
+    delete temp_;
   }
   void TearDown() override { UnloadDatabase(); }
 
@@ -202,8 +203,10 @@ class LoadedWorld : public ::testing::Test {
     return lines;
   }
 
+  static TempFolder* temp_;
   static std::string* folder_;
 };
+TempFolder* LoadedWorld::temp_ = nullptr;
 std::string* LoadedWorld::folder_ = nullptr;
 
 TEST_F(LoadedWorld, StationsMatchAStraightforwardReading) {

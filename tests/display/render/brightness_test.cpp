@@ -6,10 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "../../common/temp_folder.h"
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
@@ -21,10 +22,8 @@ namespace {
 class Brightness : public testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    folder_ = std::filesystem::temp_directory_path() /
-              ("render_sim_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(folder_);
+    temp_ = std::make_unique<TempFolder>("render_sim_");
+    folder_ = temp_->path();
     std::string windows = folder_.string();
     for (char& c : windows)
       if (c == '/') c = '\\';
@@ -36,11 +35,10 @@ class Brightness : public testing::Test {
     Publish();
   }
   void TearDown() override {
-    Device().state = kDeviceOff;
+    ResetDeviceStatus();
     plat::AttachHost(nullptr);
     plat::DestroyVirtualClock(clock_);
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
+    temp_.reset();
   }
 
   std::string Settings() const {
@@ -65,6 +63,7 @@ class Brightness : public testing::Test {
     for (int i = 0; i < n; ++i) BrightnessStep(direction);
   }
 
+  std::unique_ptr<TempFolder> temp_;
   std::filesystem::path folder_;
   plat::VirtualClock* clock_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "render_fixture.h"
 
+#include "display/display_reset.h"
 #include "display/renderer.h"
 #include "core/device_state.h"
 
@@ -50,19 +51,16 @@ void RenderTest::SetUp() {
   clock_ = plat::CreateVirtualClock(start, start);
   ASSERT_NE(clock_, nullptr);
   plat::AttachHost(plat::VirtualClockHooks(clock_, "C:\\FS9\\FS9.EXE"));
-  ReleaseRendererObjects();
-  Render() = RenderState{};
+  ResetDisplay();
   ResetScreen();
   SetDevice(kDeviceSelfTest, kLayoutSplit);
 }
 
 void RenderTest::TearDown() {
-  ReleaseRendererObjects();
+  ResetDisplay();
   plat::AttachHost(nullptr);
   plat::DestroyVirtualClock(clock_);
-  Device().state = kDeviceOff;
-  Device().layout = kLayoutNone;
-  Device().self_test_graphic = 0;
+  ResetDeviceStatus();
 }
 
 void RenderTest::PaintAfter(ScreenElement* e, uint32_t ms) {

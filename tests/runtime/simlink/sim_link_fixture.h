@@ -17,7 +17,7 @@ class SimLinkTest : public ::testing::Test {
     panels_ = fake::Reset();
     SetSimulatorTables(panels_, nullptr);
     SetGuidance({});
-    Device().ap_heading_output.store(0);
+    ResetDeviceStatus();
     RegisterTokenVariables();
     RegisterNamedVariables();
     PublishInterface();

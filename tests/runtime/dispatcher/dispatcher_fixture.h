@@ -19,6 +19,7 @@
 #include "runtime/page_arrangement.h"
 #include "runtime/page_dispatcher.h"
 #include "runtime/page_groups.h"
+#include "runtime/runtime_reset.h"
 #include "runtime/status_line.h"
 
 namespace dispatcher_test {
@@ -76,26 +77,19 @@ class DispatcherTest : public ::testing::Test {
     ASSERT_NE(clock_, nullptr);
     plat::AttachHost(plat::VirtualClockHooks(clock_, "C:\\FS9\\FS9.EXE"));
     Advance(1000);  // tick counts away from 0
-    ResetPageGroups();
+    ResetRuntimeState();
     InstallTestPages(std::make_integer_sequence<int, kGroupsPerWindow>{});
     // The MSG page is the dispatcher's own: keep the real one.
     g_left_groups[LeftGroupIndex(kLeftMsg)].handler = MsgPageHandler;
     g_left_groups[LeftGroupIndex(kLeftMsg)].mask = &g_msg_page_mask;
-    ClearMessages();
-    ReleaseControls();
-    ResetChooser();
-    if (PullScanState()) Dispatch(kKeyPullScan);
-    SetNavPage(kWindowLeft, 2);
-    SetNavPage(kWindowRight, 2);
     SetDeviceState(kDeviceOperating);
-    StatusLine(kStatusReset, nullptr);
     Dispatch(kEventInitialise);
     g_calls.clear();
   }
 
   void TearDown() override {
-    SetDeviceState(kDeviceOff);
-    ResetPageGroups();
+    ResetDeviceStatus();
+    ResetRuntimeState();
     plat::AttachHost(nullptr);
     plat::DestroyVirtualClock(clock_);
   }

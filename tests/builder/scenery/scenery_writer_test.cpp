@@ -2,12 +2,12 @@
 // by the platform layer, the library list, the variation grid and the generated demo world.
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "../../common/temp_folder.h"
 #include "bgl_encode.h"
 #include "builder/old_scenery_reader.h"
 #include "builder/scenery_reader.h"
@@ -21,14 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path TempFolder(const std::string& name) {
-  // Unique per run: the clock is read only to name the folder, never waited on.
-  auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  fs::path p = fs::temp_directory_path() / ("scenery_test_" + name + "_" + std::to_string(stamp));
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
 
 TEST(SceneryWriter, DescriptionErrorsNameTheLine) {
   SceneryWorld w;
@@ -84,7 +76,8 @@ void OnDone(void* ctx, const char* target) {
 TEST(SceneryWriter, CabinetsStoredAndCompressedWalkThroughThePlatform) {
   if (std::system("gcab --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "gcab not installed";
   for (const char* mode : {"stored", "mszip"}) {
-    fs::path root = TempFolder(mode);
+    TempFolder temp("scenery_test_" + std::string(mode) + "_");
+    fs::path root = temp.path();
     SceneryWorld w = Describe(std::string(R"(
 text parts/readme.txt content="not scenery"
 bgl parts/APX1.BGL
@@ -106,12 +99,12 @@ entry name=readme.txt source=parts/readme.txt
                                                  "readme.txt"}));
     EXPECT_EQ(walk.out.counts[kAirportFile], 1u) << mode;
     EXPECT_EQ(walk.out.counts[kVorFile], 2u) << mode;
-    fs::remove_all(root);
   }
 }
 
 TEST(SceneryWriter, LibraryListAreas) {
-  fs::path root = TempFolder("cfg");
+  TempFolder temp("scenery_test_cfg_");
+  fs::path root = temp.path();
   SceneryWorld w = Describe(R"(
 scenerycfg scenery.cfg
 area n=1 title="Base" local=Scenery\Base
@@ -127,7 +120,6 @@ area n=7 title="Disc" remote=[FS_DISC4]\Scenery\X.CAB active=0
   EXPECT_STREQ(value, "NULL");
   plat::ReadProfileString("Area.007", "Remote", "NULL", value, sizeof value, cfg.c_str());
   EXPECT_STREQ(value, "[FS_DISC4]\\Scenery\\X.CAB");
-  fs::remove_all(root);
 }
 
 TEST(SceneryWriter, DemoWorldReadsBack) {

@@ -1,6 +1,5 @@
 #include "sim_folder.h"
 
-#include "../common/temp_folder.h"
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -22,7 +21,7 @@ plat::DateTime SimFolder::DefaultNow() {
 }
 
 SimFolder::SimFolder(const plat::DateTime& local_now) {
-  host_ = MakeTempFolder("navfiles_");
+  host_ = folder_.str();
   root_ = host_;
   for (char& c : root_) {
     if (c == '/') c = '\\';
@@ -35,8 +34,6 @@ SimFolder::SimFolder(const plat::DateTime& local_now) {
 SimFolder::~SimFolder() {
   plat::AttachHost(nullptr);
   plat::DestroyVirtualClock(clock_);
-  std::error_code ec;
-  std::filesystem::remove_all(host_, ec);
 }
 
 void SimFolder::Write(const std::string& relative, const std::string& bytes) const {
