@@ -5,12 +5,9 @@
 
 #include <cstring>
 
-#include "guidance/fpl_pages.h"
 #include "guidance/nav_math.h"
-#include "guidance/nav_pages.h"
 #include "guidance/nav_mode.h"
 #include "guidance/route_internal.h"
-#include "navdb/database.h"
 #include "core/page_services.h"
 
 namespace {
@@ -37,10 +34,6 @@ RouteState& MutableRoute() { return g_route; }
 const RouteState& Route() { return g_route; }
 
 void ResetGuidance() {
-  // The pages that hold flight-plan and leg records follow the database: the FPL page reads the
-  // plans after each load and drops them at the release, the NAV pages reset at the release.
-  AddDatabaseListener(kListenFplPage, FplPageHandler);
-  AddDatabaseListener(kListenNavPage, NavPageLeft);
   std::memset(&g_route, 0, sizeof g_route);
   g_route.active_index = 0;
   g_route.direct_hint = -1;

@@ -6,10 +6,12 @@
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/aircraft_fix.h"
+#include "guidance/fpl_pages.h"
 #include "guidance/active_route.h"
 #include "guidance/nav_mode.h"
 #include "guidance/nav_page_rows.h"
 #include "guidance/vertical_nav.h"
+#include "navdb/database.h"
 
 uint32_t g_nav_left_mask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;
 uint32_t g_nav_right_mask = kKeyRightCursor | kRightInnerKnob;
@@ -137,6 +139,13 @@ void Nav4Move(bool forward) {
 int Handle(PageWindow w, int code) {
   switch (code) {
     case kEventInitialise:
+      // From power-on, the pages that hold flight-plan and leg records follow the database: the
+      // FPL page reads the plans after each load and drops them at the release, the NAV pages
+      // reset at the release.
+      AddDatabaseListener(kListenFplPage, FplPageHandler);
+      AddDatabaseListener(kListenNavPage, NavPageLeft);
+      Reset();
+      return kPageDone;
     case kEventPowerOff:
       Reset();
       return kPageDone;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "guidance/active_route.h"
-#include "guidance/fpl_pages.h"
 #include "guidance/plan_file.h"
 #include "navdb/database.h"
 #include "navdb/ident_map.h"
@@ -139,7 +138,6 @@ int32_t FillImportBuffer(const uint8_t* block) {
 void ApplySimPlanImportFor(const AircraftFix& a) {
   if (g_buffer.count < 2) return;
   if (NavigationType() == kNavDirectPlan) DeactivateLeg(kNavDirectPlan);
-  EndFpl0Edit();
   FlightPlan& fpl0 = g_flight_plans[0];
   std::memset(&fpl0, 0, sizeof fpl0);
   for (int32_t i = 0; i < g_buffer.count && i < kImportCapacity; ++i) fpl0.entries[i] = g_buffer.entries[i];

@@ -40,8 +40,8 @@ const uint8_t* SimAddress32(uint32_t address, uint32_t bytes);
 // in the buffer; 0 when the buffer was left as it was and nothing is to be handed over.
 int32_t FillImportBuffer(const uint8_t* block);
 
-// Worker, import lock held: end a Direct-To to a plan waypoint, end the FPL page's edit of
-// FPL 0, FPL 0 := the import buffer, store FPL 0, re-evaluate the route.
+// Worker, import lock held, the FPL page's edit of FPL 0 ended (EndFpl0Edit): end a Direct-To
+// to a plan waypoint, FPL 0 := the import buffer, store FPL 0, re-evaluate the route.
 void ApplySimPlanImportFor(const AircraftFix& a);
 void ApplySimPlanImport(const AircraftSnapshot& a);
 
