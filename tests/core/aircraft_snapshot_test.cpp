@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
 
 #include "core/aircraft_snapshot.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -49,17 +49,28 @@ TEST(AircraftSnapshot, TheLatestPublishedSnapshotIsReadBackWhole) {
   EXPECT_EQ(b.on_ground, 1);
 }
 
-TEST(AircraftSnapshot, AReaderNeverSeesTwoUpdatesMixed) {
-  PublishAircraftSnapshot(Uniform(0));
+// The simulator's side: publishes uniform snapshots 1, 2, 3 ... until told to stop.
+struct Publisher {
   std::atomic<bool> done{false};
   std::atomic<int> published{0};
-  std::thread simulator([&] {
-    for (int i = 1; !done.load(std::memory_order_relaxed); ++i) {
-      PublishAircraftSnapshot(Uniform(i));
-      published.store(i, std::memory_order_relaxed);
-    }
-  });
-  while (published.load() == 0) std::this_thread::yield();
+};
+
+uint32_t PublishUntilDone(void* arg) {
+  Publisher* p = static_cast<Publisher*>(arg);
+  for (int i = 1; !p->done.load(std::memory_order_relaxed); ++i) {
+    PublishAircraftSnapshot(Uniform(i));
+    p->published.store(i, std::memory_order_relaxed);
+  }
+  return 0;
+}
+
+TEST(AircraftSnapshot, AReaderNeverSeesTwoUpdatesMixed) {
+  PublishAircraftSnapshot(Uniform(0));
+  Publisher publisher;
+  plat::Thread* simulator = plat::StartThread(PublishUntilDone, &publisher);
+  ASSERT_NE(simulator, nullptr);
+  while (publisher.published.load() == 0) {
+  }
   int mixed = 0, backwards = 0;
   double last = 0;
   for (int n = 0; n < 2000000; ++n) {
@@ -68,8 +79,8 @@ TEST(AircraftSnapshot, AReaderNeverSeesTwoUpdatesMixed) {
     if (a.latitude_raw < last) ++backwards;  // updates arrive in the order they were published
     last = a.latitude_raw;
   }
-  done.store(true);
-  simulator.join();
+  publisher.done.store(true);
+  plat::JoinThread(simulator);
   EXPECT_EQ(mixed, 0);
   EXPECT_EQ(backwards, 0);
   EXPECT_TRUE(IsUniform(LatestAircraftSnapshot()));
