@@ -11,6 +11,7 @@
 #include "civil_time.h"
 #include "fpu_mode.h"
 #include "gauge_picture.h"
+#include "gps_plan.h"
 #include "key_table.h"
 #include "mouse_routing.h"
 #include "runtime/nav_interface_class.h"
@@ -161,6 +162,7 @@ class Interpreter {
     if (c == "key") return Key(l);
     if (c == "click") return Click(l);
     if (c == "menu") return Menu(l);
+    if (c == "gps-plan") return GpsPlanCommand(l);
     if (c == "screen") return Screen(l, false);
     if (c == "attrs") return Screen(l, true);
     if (c == "png") return Png(l);
@@ -427,6 +429,22 @@ class Interpreter {
     if (!ParseInteger(l.args[0], 0, 0xFFFFFFFFLL, &id))
       return Malformed(l, "menu id must be 0..0xFFFFFFFF");
     if (!RunMenuCommand(static_cast<uint32_t>(id))) Print("menu " + l.args[0] + " -> no such item");
+    return Ok();
+  }
+
+  // gps-plan [IDENT LAT LON]...: the simulator's GPS flight plan (none: no plan loaded).
+  Failure GpsPlanCommand(const Line& l) {
+    if (l.args.size() % 3 != 0) return Malformed(l, "waypoints are IDENT LAT LON triples");
+    std::vector<GpsWaypoint> wps;
+    for (size_t i = 0; i < l.args.size(); i += 3) {
+      GpsWaypoint w{l.args[i], 0, 0};
+      if (!ParseNumber(l.args[i + 1], &w.lat) || w.lat < -90 || w.lat > 90 ||
+          !ParseNumber(l.args[i + 2], &w.lon) || w.lon < -180 || w.lon > 180)
+        return Malformed(l, "latitude -90..90 and longitude -180..180 for " + l.args[i]);
+      wps.push_back(w);
+    }
+    std::string error;
+    if (!SetGpsPlan(wps, &error)) return Error(error);
     return Ok();
   }
 

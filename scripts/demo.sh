@@ -2,7 +2,8 @@
 # The main job: builds everything natively, generates the demonstration world (the simulator's
 # scenery library list, scenery files, a disc cabinet, the variation grid) into out/sim, and runs
 # the navigator in the simulator stand-in from power-on through the self-test, the database
-# build with its progress and its acknowledgement into normal operation. The screens are printed
+# build with its progress and its acknowledgement into normal operation, then flies a short
+# route of that world with the autopilot coupled. The screens are printed
 # and a picture of each stage is written to out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,9 @@ writer=$(find "$root/build/native" -name scenery_writer -type f -perm -u+x | hea
 rm -rf out/sim
 mkdir -p out
 "$writer" --demo-world "$root/out/sim"
+# FPL 0 for the flight at the end of the demonstration: six waypoints of this world.
+mkdir -p out/sim/QXD_ORVANT
+cp tests/guidance/host/demo_route_fpls.dat out/sim/QXD_ORVANT/fpls.dat
 sed -e "s|@SIM@|$root/out/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$root/out|g" \
   scripts/demo.host > out/demo.host
 "$host" out/demo.host

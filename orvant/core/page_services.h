@@ -54,6 +54,8 @@ int32_t RightGroupType();
 // The NAV pages record their page number 1-5 per window; other numbers leave it.
 void SetNavPage(PageWindow window, int32_t n);
 int32_t NavPageNumber(PageWindow window);
+// PULL SCAN is on (the Direct-To page then scans the flight-plan waypoints).
+bool PullScanOn();
 
 // ---------------------------------------------------------------- duplicate chooser
 

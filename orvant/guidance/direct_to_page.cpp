@@ -1,9 +1,234 @@
+// The Direct-To page: the proposal, scanning the flight-plan waypoints with PULL SCAN, typing an
+// ident (ident_entry.h), confirmation, activation of a leg from the present position, and the
+// cancel of a Direct-To.
 #include "guidance/direct_to_page.h"
 
-int DirectToPageHandler(int code) { return 0; }
-void RefreshScanList() {}
-void ResetScanList() {}
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "core/page_services.h"
+#include "display/screen_buffer.h"
+#include "guidance/active_route.h"
+#include "guidance/aircraft_fix.h"
+#include "guidance/ident_entry.h"
+#include "guidance/nav_math.h"
+#include "guidance/nav_mode.h"
 
 uint32_t g_direct_to_mask = kKeyEnt | kKeyClear | kLeftInnerKnob | kLeftOuterKnob;
 
-constinit const PageGroup kDirectToPageGroup = {kLeftDirectTo, DirectToPageHandler, &g_direct_to_mask, kNoticePowerOff};
+constinit const PageGroup kDirectToPageGroup = {kLeftDirectTo, DirectToPageHandler, &g_direct_to_mask,
+                                                kNoticePowerOff};
+
+namespace {
+
+constexpr double kObsFarNm = 200.0;
+constexpr int kIdentFirstColumn = 2;  // screen column of the field's first character
+constexpr int kMaxMatches = 99;
+
+struct DirectToState {
+  int32_t return_page;
+  FlightPlanEntry candidate;
+  bool plan_waypoint;
+  bool cancel_requested;
+  bool keep_obs;
+  bool confirmed;
+  IdentEntry entry;
+  IdentMatch matches[kMaxMatches];
+  int match_count;
+};
+DirectToState g_dt;
+
+bool HasCandidate() { return g_dt.candidate.waypoint != nullptr; }
+
+void ChooseProposal() {
+  std::memset(&g_dt.candidate, 0, sizeof g_dt.candidate);
+  g_dt.plan_waypoint = false;
+  const FlightPlanEntry* scan = ScanItem();
+  if (PullScanOn() && scan != nullptr) {
+    g_dt.candidate = *scan;
+    return;
+  }
+  const ActiveLeg* leg = ActiveLegRecord();
+  if (leg != nullptr) {
+    g_dt.candidate = leg->to_entry;
+    g_dt.plan_waypoint = NavigationType() == kNavDirectPlan;
+  }
+}
+
+void Draw() {
+  for (int row = 0; row < 6; ++row) SetAttr(row, 0, 11, 0);
+  PutText(0, 0, 0, "%s", g_dt.keep_obs ? "ACTIVATE:  " : "DIRECT TO: ");
+  for (int row : {1, 3, 4, 5}) PutText(row, 0, 0, "%11s", "");
+  if (g_dt.entry.active) {
+    PutText(2, 0, 0, "  %-7.5s  ", g_dt.entry.text);
+    SetAttr(2, kIdentFirstColumn, kIdentEntryChars, kAttrInverse);
+    SetAttr(2, kIdentFirstColumn + g_dt.entry.column, 1, kAttrBlinkInverse);
+  } else {
+    char ident[kIdentSize] = "-----";
+    if (HasCandidate()) std::memcpy(ident, g_dt.candidate.waypoint->ident, kIdentSize);
+    ident[kIdentSize - 1] = '\0';
+    PutText(2, 0, 0, "  %-5s    ", ident);
+    SetAttr(2, kIdentFirstColumn, kIdentEntryChars, kAttrBlinkInverse);
+  }
+  PutText(6, 0, 0, " CRSR");
+  SetAttr(6, 1, 4, kAttrInverse);
+  SetEntPromptA(HasCandidate() || g_dt.cancel_requested || g_dt.entry.active);
+}
+
+void Leave() {
+  RestoreScreen();
+  SetEntPromptA(false);
+  SelectLeftGroup(g_dt.return_page, 0);
+}
+
+void Open() {
+  g_dt.return_page = LeftGroupType();
+  ChooseProposal();
+  SaveScreen();
+  g_dt.cancel_requested = false;
+  g_dt.keep_obs = false;
+  g_dt.entry.active = false;
+  g_dt.confirmed = !HasCandidate();
+}
+
+void Activate() {
+  AircraftFix a = FixOf(StepAircraft());
+  if (!HasCandidate()) {
+    if (g_dt.cancel_requested && NavigationMode() != kModeObs)
+      DeactivateLeg(g_dt.plan_waypoint ? kNavDirectPlan : kNavDirect);
+    g_dt.cancel_requested = false;
+    Leave();
+    return;
+  }
+  // The FPL 0 place of the waypoint is looked for from the active index on, so the destination
+  // of a round trip is not taken for its departure.
+  int hint = NavigationType() == kNavPlan || NavigationType() == kNavDirectPlan ? ActiveIndex() : -1;
+  ActivateDirectTo(g_dt.candidate, hint, a);
+  const ActiveLeg* leg = ActiveLegRecord();
+  if (NavigationMode() == kModeObs && leg != nullptr) {
+    if (!g_dt.keep_obs) {
+      SetObsCourse(Wrap360(leg->leg_course - FixAircraftVariation(a)));
+      char text[16];
+      std::snprintf(text, sizeof text, "\x01> CRS %03d ", RoundDegreesDisplay(ObsCourse()));
+      ShowStatusText(text);
+    }
+    if (leg->distance_nm > kObsFarNm) AddMessage("OBS WPT \a 200NM");
+  }
+  int32_t back = g_dt.return_page;
+  Leave();
+  bool both_maps = back == kLeftNav && NavPageNumber(kWindowLeft) == 5 &&
+                   RightGroupType() == kRightNav && NavPageNumber(kWindowRight) == 5;
+  SelectRightGroup(kRightNav, both_maps ? 5 : 1);
+}
+
+// ENT while typing: one record becomes the candidate; several go to the chooser.
+void TakeTyped() {
+  g_dt.match_count = IdentMatches(g_dt.entry, g_dt.matches, kMaxMatches);
+  if (g_dt.match_count == 0) return;  // no record: the user-waypoint page takes over (SUP page)
+  if (g_dt.match_count == 1) {
+    g_dt.entry.active = false;
+    g_dt.candidate = FlightPlanEntry{};
+    g_dt.candidate.type = g_dt.matches[0].kind;
+    g_dt.candidate.waypoint = g_dt.matches[0].record;
+    g_dt.plan_waypoint = false;
+    g_dt.confirmed = true;
+    return;
+  }
+  static const char* const kKindNames[] = {"NDB", "VOR", "APT", "INT", "SUP"};
+  ChooserClear(g_dt.matches[0].record->ident);
+  for (int i = 0; i < g_dt.match_count; ++i) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%-5.5s %s", g_dt.matches[i].record->ident,
+                  kKindNames[g_dt.matches[i].kind < 5 ? g_dt.matches[i].kind : 4]);
+    if (!ChooserAddLine(line)) break;
+  }
+  OpenChooser(kLeftDirectTo);
+}
+
+}  // namespace
+
+int DirectToPageHandler(int code) {
+  switch (code) {
+    case kEventInitialise:
+      Open();
+      Draw();
+      return kPageDone;
+    case kEventTick:
+      Draw();
+      return kPageDone;
+    case kEventPowerOff:
+      std::memset(&g_dt, 0, sizeof g_dt);
+      return kPageDone;
+    case kEventDirectToPassed:
+      if (g_dt.plan_waypoint) g_dt.plan_waypoint = false;
+      EndDirectToAfterPassage();
+      return kPageDone;
+    case kEventChooserClosed: {
+      int32_t k = ChooserResult();
+      if (k < 0 || k >= g_dt.match_count) return DirectToPageHandler(kKeyClear);
+      g_dt.entry.active = false;
+      g_dt.candidate = FlightPlanEntry{};
+      g_dt.candidate.type = g_dt.matches[k].kind;
+      g_dt.candidate.waypoint = g_dt.matches[k].record;
+      g_dt.confirmed = true;
+      Draw();
+      return kPageConsumed;
+    }
+    case kKeyDirectTo:
+      if (NavigationMode() == kModeObs) g_dt.keep_obs = !g_dt.keep_obs;
+      break;
+    case kKeyLeftInnerForward:
+    case kKeyLeftInnerBack: {
+      int step = code == kKeyLeftInnerForward ? 1 : -1;
+      if (g_dt.entry.active && g_dt.confirmed) break;
+      if (PullScanOn()) {
+        if (ScanCount() == 0) break;
+        if (g_dt.entry.active) {
+          g_dt.entry.active = false;
+        } else {
+          StepScan(step);
+        }
+        g_dt.candidate = *ScanItem();
+        g_dt.plan_waypoint = NavigationType() == kNavDirectPlan;
+        g_dt.confirmed = false;
+      } else {
+        if (!g_dt.entry.active) StartIdentEntry(&g_dt.entry);
+        StepIdentChar(&g_dt.entry, step);
+        g_dt.confirmed = false;
+      }
+      break;
+    }
+    case kKeyLeftOuterForward:
+    case kKeyLeftOuterBack:
+      if (g_dt.entry.active && !g_dt.confirmed)
+        MoveIdentColumn(&g_dt.entry, code == kKeyLeftOuterForward ? 1 : -1);
+      break;
+    case kKeyEnt:
+      if (g_dt.confirmed) {
+        Activate();
+        return kPageConsumed;
+      }
+      if (g_dt.entry.active) {
+        TakeTyped();
+      } else if (HasCandidate()) {
+        g_dt.confirmed = true;
+      }
+      break;
+    case kKeyClear:
+      if (HasCandidate() || g_dt.entry.active) {
+        std::memset(&g_dt.candidate, 0, sizeof g_dt.candidate);
+        g_dt.entry.active = false;
+        g_dt.cancel_requested = true;
+        g_dt.confirmed = true;
+      } else {
+        Leave();
+        return kPageConsumed;
+      }
+      break;
+    default:
+      return kPageDone;
+  }
+  if (LeftGroupType() == kLeftDirectTo) Draw();
+  return kPageConsumed;
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/page_contract.h"
+#include "guidance/scan_list.h"
 
 // kEventInitialise opens the page; the page takes the left group it replaces from LeftGroupType()
 // (a page service), which still names that group while the event is handled. The Direct-To key
@@ -12,10 +13,6 @@
 int DirectToPageHandler(int code);
 // Accepted-codes mask: ENT, CLR, the left inner and outer knobs.
 extern uint32_t g_direct_to_mask;
-// Operating periodic step and PULL SCAN: bring the scan list up to date.
-void RefreshScanList();
-// Power-on: empty the scan list.
-void ResetScanList();
 
 // The Direct-To page's group entry (left window, reached with its key); it takes the power-off
 // notice.

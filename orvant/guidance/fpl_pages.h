@@ -13,3 +13,7 @@ extern uint32_t g_fpl_page_mask;
 
 // The FPL pages' group entry (left window).
 extern const PageGroup kFplPageGroup;
+
+// Ends an edit of FPL 0 on the FPL page (an open "DEL xxx?" prompt, an insertion being typed)
+// before FPL 0 is replaced as a whole, so that no ENT acts on entries of the plan it replaced.
+void EndFpl0Edit();

@@ -35,3 +35,4 @@ int32_t NavPageNumber(PageWindow window) {
 }
 
 int PullScanState() { return Dispatcher().pull_scan.load(std::memory_order_relaxed); }
+bool PullScanOn() { return PullScanState() != 0; }

@@ -5,7 +5,7 @@
 #include "core/aircraft_snapshot.h"
 #include "guidance/guidance_outputs.h"
 #include "guidance/nav_math.h"
-#include "guidance/sim_plan_import.h"
+#include "runtime/plan_hand_over.h"
 #include "core/device_state.h"
 #include "core/sim_clock.h"
 #include "platform/fpu_precision.h"

@@ -71,9 +71,12 @@ TEST(AircraftSnapshot, AReaderNeverSeesTwoUpdatesMixed) {
   ASSERT_NE(simulator, nullptr);
   while (publisher.published.load() == 0) {
   }
+  // Read for as long as the simulator publishes the next 50000 updates, so that reads and
+  // writes overlap however the two threads are scheduled.
+  const int until = publisher.published.load() + 50000;
   int mixed = 0, backwards = 0;
   double last = 0;
-  for (int n = 0; n < 2000000; ++n) {
+  while (publisher.published.load(std::memory_order_relaxed) < until) {
     AircraftSnapshot a = LatestAircraftSnapshot();
     if (!IsUniform(a)) ++mixed;
     if (a.latitude_raw < last) ++backwards;  // updates arrive in the order they were published

@@ -1,0 +1,142 @@
+// Reading and writing fpls.dat.
+#include "guidance/plan_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "guidance/flight_plan.h"
+#include "navdb/database.h"
+#include "navdb/database_files.h"
+#include "navdb/field_reader.h"
+#include "navdb/ident_map.h"
+#include "navdb/packed_ident.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr uint32_t kValueRoom = 259;
+constexpr const char* kAbsent = "NULL";
+
+// The record of a kind (0..4) behind a global index, or nullptr when the index is of another
+// kind. Kind 4 takes supplementals and user waypoints alike.
+const Waypoint* RecordOfKind(GlobalIndex global, int32_t kind) {
+  int32_t local = 0;
+  bool of_kind = false;
+  switch (kind) {
+    case kNdb: of_kind = IsNdbIndex(global, &local); break;
+    case kVor: of_kind = IsVorIndex(global, &local); break;
+    case kAirport: of_kind = IsAirportIndex(global, &local); break;
+    case kIntersection: of_kind = IsIntersectionIndex(global, &local); break;
+    case kSupplemental: of_kind = IsSupIndex(global, &local); break;
+    default: return nullptr;
+  }
+  return of_kind ? RecordAtGlobal(global) : nullptr;
+}
+
+// One point value to an entry; false when a field is missing or no record matches exactly.
+bool ResolvePoint(std::string_view value, FlightPlanEntry* out) {
+  int32_t type = -1;
+  double lon = 0, lat = 0;
+  char ident[32] = {};
+  if (!ReadFieldInt(value, "TYPE=", &type) || !ReadFieldDouble(value, "Lon=", &lon) ||
+      !ReadFieldDouble(value, "Lat=", &lat) ||
+      !ReadFieldText(value, "ICAO_ID=", ident, sizeof ident))
+    return false;
+  if (type < kEntryNdb || type > kEntrySupplemental) return false;
+  size_t len = std::strlen(ident);
+  if (len == 0 || len >= kIdentSize) return false;  // a longer ident would match a cut one
+  IdentList list = IdentMapFind(PackedIdent(ident));
+  for (int32_t i = 0; i < list.count; ++i) {
+    const Waypoint* w = RecordOfKind(list.items[i], type);
+    if (w == nullptr || w->ident[0] == '\0') continue;
+    if (w->lat == lat && w->lon == lon) {
+      std::memset(out, 0, sizeof *out);
+      out->type = type;
+      out->waypoint = w;
+      return true;
+    }
+  }
+  return false;
+}
+
+void LoadOnePlan(int plan, const char* file) {
+  FlightPlan* p = PlanAt(plan);
+  MakeEmptyPlan(p);
+  char section[16];
+  std::snprintf(section, sizeof section, "FPL.%d", plan);
+  char value[kValueRoom];
+  plat::ReadProfileString(section, "PointsCount", kAbsent, value, kValueRoom, file);
+  if (std::strcmp(value, kAbsent) == 0) return;
+  double wanted = ParseDecimal(value);
+  if (!(wanted > 0)) return;  // none, negative or not a number: an empty plan
+  int n = wanted > kPlanPilotEntries ? kPlanPilotEntries : static_cast<int>(wanted);
+  FlightPlan read;
+  std::memset(&read, 0, sizeof read);
+  for (int j = 0; j < n; ++j) {
+    char key[24];
+    std::snprintf(key, sizeof key, "Point.%d", j);
+    plat::ReadProfileString(section, key, kAbsent, value, kValueRoom, file);
+    if (std::strcmp(value, kAbsent) == 0 || !ResolvePoint(value, &read.entries[j])) return;
+  }
+  read.count = n;
+  *p = read;
+}
+
+}  // namespace
+
+bool PlanFilePath(char* out, size_t cap) {
+  if (CurrentDatabasePaths().data_folder[0] == '\0') return false;
+  return DataFilePath(kPlanFileName, out, cap);
+}
+
+void LoadAllPlansFrom(const char* file) {
+  for (int plan = 0; plan < kPlanCount; ++plan) {
+    LoadOnePlan(plan, file);
+    RecomputeLegFigures(PlanAt(plan));
+  }
+}
+
+void SavePlanTo(int plan, const char* file) {
+  FlightPlan* p = PlanAt(plan);
+  if (p == nullptr) return;
+  char section[16];
+  std::snprintf(section, sizeof section, "FPL.%d", plan);
+  int written = 0;
+  for (int i = 0; i < p->count && i < kPlanEntryCapacity; ++i) {
+    const FlightPlanEntry& e = p->entries[i];
+    if (e.waypoint == nullptr || e.type == kEntryProcedurePoint) continue;
+    if (e.type < kEntryNdb || e.type > kEntrySupplemental) continue;
+    char key[24];
+    std::snprintf(key, sizeof key, "Point.%d", written++);
+    char ident[kIdentSize];
+    std::memcpy(ident, e.waypoint->ident, kIdentSize);
+    ident[kIdentSize - 1] = '\0';
+    char value[160];
+    std::snprintf(value, sizeof value, "TYPE=[%d] ICAO_ID=[%s] Lat=[%f] Lon=[%f]", e.type, ident,
+                  e.waypoint->lat, e.waypoint->lon);
+    plat::WriteProfileString(section, key, value, file);
+  }
+  char count[16];
+  std::snprintf(count, sizeof count, "%d", written);
+  plat::WriteProfileString(section, "PointsCount", count, file);
+  RecomputeLegFigures(p);
+}
+
+void LoadAllPlans() {
+  char file[plat::kMaxPath];
+  if (PlanFilePath(file, sizeof file)) {
+    LoadAllPlansFrom(file);
+  } else {
+    for (int plan = 0; plan < kPlanCount; ++plan) MakeEmptyPlan(PlanAt(plan));
+  }
+}
+
+void SavePlan(int plan) {
+  char file[plat::kMaxPath];
+  if (PlanFilePath(file, sizeof file)) {
+    SavePlanTo(plan, file);
+  } else {
+    RecomputeLegFigures(PlanAt(plan));
+  }
+}

@@ -1,0 +1,30 @@
+// fpls.dat: the twenty-six flight plans in the database folder, a private-profile file with one
+// section "FPL.<n>" per plan holding "PointsCount" and the keys "Point.<j>" with the value
+// "TYPE=[%d] ICAO_ID=[%s] Lat=[%f] Lon=[%f]".
+//
+// Only entries with a waypoint that are not procedure points are written, numbered from 0; the
+// point keys of an earlier, longer plan stay in the file and are not read (PointsCount says how
+// many count). A point is taken back only when a database record of the same kind and ident
+// lies exactly at the written six-decimal position; one point that cannot be taken back empties
+// its plan and no other. At most 30 points are read per plan and a negative or non-numeric
+// count empties the plan, so no file content reaches past the 31 entries.
+//
+// Worker thread; the database must be loaded (plans refer to its records).
+#pragma once
+
+#include <cstddef>
+
+constexpr const char* kPlanFileName = "fpls.dat";
+
+// The path of fpls.dat in the current database folder; false when it is not set or too long.
+bool PlanFilePath(char* out, size_t cap);
+
+// Reads all 26 plans from the file (missing file or section: empty plans) and recomputes
+// their leg figures.
+void LoadAllPlansFrom(const char* file);
+// Writes the section of one plan, then recomputes its leg figures.
+void SavePlanTo(int plan, const char* file);
+
+// The same on the database folder's fpls.dat (nothing happens when the folder is not set).
+void LoadAllPlans();
+void SavePlan(int plan);

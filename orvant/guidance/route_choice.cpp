@@ -1,0 +1,178 @@
+// Choosing the FPL 0 leg from the aircraft's position, the next leg, and the route
+// re-evaluation of every periodic step.
+#include <cmath>
+
+#include "guidance/active_route.h"
+#include "guidance/nav_math.h"
+#include "guidance/nav_mode.h"
+#include "guidance/route_internal.h"
+
+namespace {
+
+const FlightPlan& Fpl0() { return g_flight_plans[0]; }
+
+int Fpl0Count() {
+  int n = Fpl0().count;
+  return n < 0 ? 0 : (n > kPlanEntryCapacity ? kPlanEntryCapacity : n);
+}
+
+bool HasWaypoint(int i) { return i >= 0 && i < Fpl0Count() && Fpl0().entries[i].waypoint != nullptr; }
+
+}  // namespace
+
+int FindInFpl0(const Waypoint* w, int from) {
+  if (w == nullptr) return -1;
+  int n = Fpl0Count();
+  if (from < 0) from = 0;
+  for (int i = from; i < n; ++i)
+    if (Fpl0().entries[i].waypoint == w) return i;
+  for (int i = 0; i < from && i < n; ++i)
+    if (Fpl0().entries[i].waypoint == w) return i;
+  return -1;
+}
+
+bool SameLeg(const ActiveLeg& x, const ActiveLeg& y) {
+  return x.from_lat == y.from_lat && x.from_lon == y.from_lon && x.to_lat == y.to_lat &&
+         x.to_lon == y.to_lon;
+}
+
+int PositionBasedChoice(const AircraftFix& a) {
+  const FlightPlan& p = Fpl0();
+  int n = Fpl0Count();
+  int listed[kPlanEntryCapacity];
+  int count = 0;
+  for (int i = 0; i < n; ++i)
+    if (p.entries[i].waypoint != nullptr) listed[count++] = i;
+  if (count < 2 || !a.has_fix) return 0;
+
+  double var = FixAircraftVariation(a);
+  double track = FixMagneticTrack(a);
+  int nearest = -1, nearest_ahead = -1, leg = -1;
+  double nearest_d = 0, ahead_d = 0, leg_whole_km = 0;
+  bool previous_ahead = false;
+  for (int k = 0; k < count; ++k) {
+    const Waypoint* w = p.entries[listed[k]].waypoint;
+    double d = GreatCircleDistanceKm(a.lat, a.lon, w->lat, w->lon);
+    double b = InitialBearing(a.lat, a.lon, w->lat, w->lon, var);
+    bool ahead = std::fabs(WrapSigned180(b - track)) <= 90.0;
+    if (nearest < 0 || d < nearest_d) {
+      nearest = k;
+      nearest_d = d;
+    }
+    if (ahead && (nearest_ahead < 0 || d < ahead_d)) {
+      nearest_ahead = k;
+      ahead_d = d;
+    }
+    // The first waypoint has no predecessor; it never stays the TO (see below).
+    if (ahead && (k == 0 || !previous_ahead) && (leg < 0 || d < leg_whole_km)) {
+      leg = k;
+      leg_whole_km = std::floor(d);
+    }
+    previous_ahead = ahead;
+  }
+  int chosen = leg >= 0 ? leg : (nearest_ahead >= 0 ? nearest_ahead : nearest);
+  if (chosen == 0) chosen = 1;  // the first waypoint cannot be a TO
+  return listed[chosen];
+}
+
+bool PositionLeg(const AircraftFix& a, FlightPlanEntry* from, FlightPlanEntry* to,
+                 int* to_index) {
+  int choice = PositionBasedChoice(a);
+  if (choice <= 0) return false;
+  // FROM: the nearest earlier entry with a waypoint, stepping over empty entries and procedure
+  // headers, never below entry 0.
+  int f = WaypointAtOrBefore(&Fpl0(), choice - 1);
+  if (f < 0 || !HasWaypoint(choice)) return false;
+  *from = Fpl0().entries[f];
+  *to = Fpl0().entries[choice];
+  *to_index = choice;
+  return true;
+}
+
+bool BuildNextLeg(ActiveLeg* out) {
+  const RouteState& r = Route();
+  int32_t type = NavigationType();
+  if (type != kNavPlan && type != kNavDirectPlan) return false;
+  int i = r.active_index;
+  if (!HasWaypoint(i)) ++i;
+  if (!HasWaypoint(i) || !HasWaypoint(i + 1)) return false;
+  const Waypoint* f = Fpl0().entries[i].waypoint;
+  const Waypoint* t = Fpl0().entries[i + 1].waypoint;
+  *out = ActiveLeg{};
+  out->from_lat = f->lat;
+  out->from_lon = f->lon;
+  out->to_lat = t->lat;
+  out->to_lon = t->lon;
+  out->from_waypoint = f;
+  out->to_waypoint = t;
+  out->from_entry = Fpl0().entries[i];
+  out->to_entry = Fpl0().entries[i + 1];
+  out->leg_course = InitialBearing(f->lat, f->lon, t->lat, t->lon, 0.0);
+  out->leg_length_km = GreatCircleDistanceKm(f->lat, f->lon, t->lat, t->lon);
+  out->kind = NavigationMode() == kModeObs ? kLegFromObsMode : kLegFromLegMode;
+  return true;
+}
+
+double NextLegCourse() {
+  ActiveLeg next;
+  return BuildNextLeg(&next) ? next.leg_course : kNoValue;
+}
+
+bool NextWaypoint(double* lat, double* lon) {
+  int32_t type = NavigationType();
+  int i = Route().active_index;
+  if ((type != kNavPlan && type != kNavDirectPlan) || i == 0 || !HasWaypoint(i + 1)) return false;
+  const Waypoint* w = Fpl0().entries[i + 1].waypoint;
+  if (lat) *lat = w->lat;
+  if (lon) *lon = w->lon;
+  return true;
+}
+
+void ReevaluateRouteFor(const AircraftFix& a) {
+  RouteState& r = MutableRoute();
+  if (NavigationType() == kNavDirect) {
+    int at = FindInFpl0(r.direct_entry.waypoint, r.direct_hint);
+    if (at >= 0) {
+      r.active_index = at;
+      ConvertDirectTo(kNavDirectPlan);
+      return;
+    }
+  }
+  if (!a.has_fix) return;  // no position: the route stays as it was
+  const FlightPlan& p = Fpl0();
+  if (WaypointCount(&p) >= 2) {
+    FlightPlanEntry from, to;
+    int to_index = 0;
+    if (PositionLeg(a, &from, &to, &to_index)) {
+      int32_t now = NavigationType();
+      // The activation takes effect unless a Direct-To holds it (see ActivateLeg); the index
+      // must be in place before its guidance step looks for the next leg.
+      bool takes = now == kNavPlan || now == kNavNone ||
+                   (r.active && r.leg.kind == kLegReanchored && r.leg.to_flag == 0);
+      if (takes) r.active_index = to_index;
+      ActivateLeg(from, to, kNavPlan, a);
+    } else {
+      DeactivateLeg(kNavPlan);
+    }
+  } else {
+    DeactivateLeg(kNavPlan);
+  }
+
+  // Distances to go along FPL 0 from the present position.
+  int32_t type = NavigationType();
+  if ((type != kNavPlan && type != kNavDirectPlan) || WaypointCount(&p) < 2) return;
+  int i = r.active_index;
+  if (!HasWaypoint(i)) ++i;
+  if (!HasWaypoint(i)) return;
+  FlightPlan& w = g_flight_plans[0];
+  const Waypoint* at = w.entries[i].waypoint;
+  double d = GreatCircleDistanceKm(at->lat, at->lon, a.lat, a.lon) * kKmToNm;
+  w.entries[i].to_go_nm = d;
+  for (int k = i + 1; k < Fpl0Count(); ++k) {
+    if (w.entries[k].waypoint == nullptr) continue;
+    d += w.entries[k].leg_nm;
+    w.entries[k].to_go_nm = d;
+  }
+}
+
+void ReevaluateRoute(const AircraftSnapshot& s) { ReevaluateRouteFor(FixOf(s)); }

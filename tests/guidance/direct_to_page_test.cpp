@@ -1,0 +1,86 @@
+// The Direct-To page through the dispatcher, with the real pages: the proposal and its
+// activation, the cancel with D->, CLR, ENT, and PULL SCAN wrapping both ways and starting on
+// the active waypoint even with a procedure header before it.
+#include <string>
+
+#include "guidance/direct_to_page.h"
+#include "guidance/page_fixture.h"
+
+namespace guidance_test {
+namespace {
+
+using DirectToPageTest = PageTest;
+
+TEST_F(DirectToPageTest, DirectEntEntProposesTheActiveWaypointThenCancelResumesThePlan) {
+  SetPlan(0, {"AAA", "BBB", "CCC"});
+  Fly(55.0, 37.5, 90);
+  ASSERT_EQ(NavigationType(), kNavPlan);
+  Dispatch(kKeyDirectTo);
+  Dispatch(kEventTick);
+  EXPECT_EQ(LeftRow(0), "DIRECT TO: ");
+  EXPECT_EQ(LeftRow(2), "  BBB      ");
+  Dispatch(kKeyEnt);  // confirm
+  Dispatch(kKeyEnt);  // activate
+  EXPECT_EQ(NavigationType(), kNavDirect);
+  EXPECT_EQ(Route().leg.from_waypoint, nullptr);
+  Fly(55.0, 37.6, 90);
+  EXPECT_EQ(NavigationType(), kNavDirectPlan);  // BBB is in FPL 0
+  // D->, CLR, ENT: the Direct-To is cancelled and the flight plan resumes.
+  Dispatch(kKeyDirectTo);
+  Dispatch(kKeyClear);
+  Dispatch(kEventTick);
+  EXPECT_EQ(LeftRow(2), "  -----    ");
+  Dispatch(kKeyEnt);
+  EXPECT_NE(LeftGroupType(), kLeftDirectTo);
+  Fly(55.0, 37.7, 90);
+  EXPECT_EQ(NavigationType(), kNavPlan);
+}
+
+TEST_F(DirectToPageTest, ClearWithoutACandidateClosesThePageUnchanged) {
+  Dispatch(kKeyDirectTo);
+  ASSERT_EQ(LeftGroupType(), kLeftDirectTo);
+  Dispatch(kKeyClear);
+  EXPECT_EQ(LeftGroupType(), kLeftNav);
+  EXPECT_FALSE(LegActive());
+}
+
+TEST_F(DirectToPageTest, PullScanStartsOnTheActiveWaypointAndWrapsBothWays) {
+  // A SID header before the route: the FPL 0 index of BBB (3) is not its place in the list (1).
+  SetPlan(0, {"AAA", "BBB", "CCC"});
+  InsertEntry(0, 0, kEntrySidHeader, nullptr);
+  InsertEntry(0, 1, kEntryProcedurePoint, Int("XXX"));
+  Fly(55.0, 37.5, 90);
+  ASSERT_EQ(ActiveIndex(), 3);
+  Dispatch(kKeyPullScan);
+  RefreshScanList();
+  Dispatch(kKeyDirectTo);
+  Dispatch(kEventTick);
+  EXPECT_EQ(LeftRow(2), "  BBB      ");
+  const char* forward[] = {"CCC", "XXX", "AAA", "BBB"};
+  for (const char* id : forward) {
+    Dispatch(kKeyLeftInnerForward);
+    EXPECT_EQ(LeftRow(2), std::string("  ") + id + std::string(6 - std::strlen(id) + 3, ' '));
+  }
+  Dispatch(kKeyLeftInnerBack);
+  Dispatch(kKeyLeftInnerBack);
+  Dispatch(kKeyLeftInnerBack);
+  EXPECT_EQ(LeftRow(2), "  CCC      ");  // BBB -> AAA -> XXX (first) -> CCC (last)
+}
+
+TEST_F(DirectToPageTest, TypingAnIdentCompletesItAndActivatesADirectToOutsideThePlan) {
+  SetPlan(0, {"AAA", "BBB"});
+  Fly(55.0, 37.5, 90);
+  Dispatch(kKeyDirectTo);
+  // From a blank field the first step forward gives A; the 24th gives X.
+  for (int i = 0; i < 24; ++i) Dispatch(kKeyLeftInnerForward);
+  Dispatch(kEventTick);
+  EXPECT_EQ(LeftRow(2), "  XXX      ");  // completed from the database
+  Dispatch(kKeyEnt);  // one record: the candidate
+  Dispatch(kKeyEnt);  // activate
+  Fly(54.9, 37.4, 225);
+  EXPECT_EQ(NavigationType(), kNavDirect);
+  EXPECT_STREQ(Route().leg.to_waypoint->ident, "XXX");
+}
+
+}  // namespace
+}  // namespace guidance_test
