@@ -2,11 +2,12 @@
 # The trainer in a real window on a virtual X display: the navigator is powered up, its
 # self-test approved and its database built by clicks through the window system (xdotool), and
 # at each stage a screenshot of the window is compared with the screen text the navigator
-# published at that moment (compare_screenshot.py). Ends with Ctrl+Q: the trainer must shut the
-# modules down and exit 0, leaving the database files in the demonstration world it wrote.
+# published at that moment (compare_screenshot.py); the wheel over a knob turns it. Ends with
+# Ctrl+Q: the trainer must shut the modules down and exit 0, leaving the database files in the
+# demonstration world it wrote.
 # Usage: trainer_window_test.sh TRAINER        (exit 77: Xvfb or xdotool missing)
 set -euo pipefail
-trainer=${1:?orvant-trainer}
+trainer=$(realpath "${1:?orvant-trainer}")
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb xdotool python3; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool not installed"; exit 77; }
@@ -32,8 +33,14 @@ export DISPLAY=:$(tr -d '\n' < "$work/display")
 # No --sim: the trainer writes the demonstration world into the folder it starts in.
 (cd "$work" && exec "$trainer" --scale "$scale" --shots "$work" >"$work/out.log" 2>"$work/err.log") &
 trainer_pid=$!
-window=$(timeout 60 xdotool search --sync --name '^Orvant trainer$' | head -n 1) ||
-  fail "no trainer window"
+window=""
+for _ in $(seq 600); do
+  kill -0 "$trainer_pid" 2>/dev/null || fail "the trainer did not start"
+  window=$(xdotool search --name '^Orvant trainer$' 2>/dev/null | head -n 1) || true
+  [ -z "$window" ] || break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no trainer window"
 
 # A click at a point of the navigator's face, in its design pixels.
 click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click "$3"; }
@@ -75,6 +82,12 @@ check $shots --blank-dark
 # The self-test page, then the right outer knob's forward half (407, 83, 27 x 51) three times
 # with the right button: the approval field.
 wait_for '^DeviceState 2' 20
+check $shots
+# The cursor starts on the barometric setting: the wheel up over the right knob steps its inner
+# knob forward, one inch of mercury.
+grep -q 'BARO:29.92"' "$work/trainer-$shots.txt" || fail "the self-test page shows no BARO:29.92"
+xdotool mousemove --window "$window" $((420 * scale)) $((108 * scale)) click 4
+wait_for 'BARO:30.92"' 5
 check $shots
 for _ in 1 2 3; do click 420 108 3; done
 wait_for 'APPROVE\?' 5
