@@ -59,12 +59,18 @@ check() {
     { cat "$work/trainer-$n.txt"; fail "screenshot $n differs from the published screen"; }
 }
 state() { tail -n 1 "$work/trainer-$1.txt"; }
-# wait_for PATTERN SECONDS: screenshots until the published text matches.
+# wait_for PATTERN SECONDS: screenshots until the published text matches; then, as the
+# navigator paints its screen at most every 200 ms after publishing it, one more screenshot half
+# a second later, which must still match (the one the caller checks).
 wait_for() {
   local deadline=$((SECONDS + $2))
   while ((SECONDS < deadline)); do
     shot
-    grep -qE "$1" "$work/trainer-$shots.txt" && return 0
+    if grep -qE "$1" "$work/trainer-$shots.txt"; then
+      sleep 0.5
+      shot
+      grep -qE "$1" "$work/trainer-$shots.txt" && return 0
+    fi
     sleep 0.5
   done
   cat "$work/trainer-$shots.txt"; fail "the screen never showed /$1/"

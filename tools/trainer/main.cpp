@@ -55,6 +55,7 @@ struct Trainer {
   trainer::RunState run;
   int32_t power_variable = -1;
   int shots = 0;
+  bool screenshot_pending = false;  // taken after the next frame is shown
   std::vector<uint32_t> frame;
 };
 
@@ -204,7 +205,7 @@ void Screenshot(Trainer* t, SDL_Renderer* renderer) {
   std::fflush(stdout);
 }
 
-void HandleAction(Trainer* t, trainer::KeyAction action, SDL_Renderer* renderer, bool* quit) {
+void HandleAction(Trainer* t, trainer::KeyAction action, bool* quit) {
   using trainer::KeyAction;
   switch (action) {
     case KeyAction::MenuApToggle: RunMenuByCaption(kMenuApToggle); break;
@@ -213,7 +214,7 @@ void HandleAction(Trainer* t, trainer::KeyAction action, SDL_Renderer* renderer,
     case KeyAction::TogglePower:
       host::SetNamedVariable(t->power_variable, t->run.panel_power ? 1 : 0);
       break;
-    case KeyAction::Screenshot: Screenshot(t, renderer); break;
+    case KeyAction::Screenshot: t->screenshot_pending = true; break;
     case KeyAction::Quit: *quit = true; break;
     case KeyAction::None: break;
   }
@@ -258,7 +259,7 @@ int Run(Trainer* t) {
         trainer::KeyAction a = trainer::ApplyKey(KeyOf(e.key.keysym.sym, e.key.keysym.mod),
                                                  (e.key.keysym.mod & KMOD_SHIFT) != 0,
                                                  &host::Sim().aircraft, &t->run);
-        HandleAction(t, a, renderer, &quit);
+        HandleAction(t, a, &quit);
       }
     }
     if (quit) break;
@@ -269,6 +270,10 @@ int Run(Trainer* t) {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    if (t->screenshot_pending) {  // the frame just shown and the screen it was painted from
+      t->screenshot_pending = false;
+      Screenshot(t, renderer);
+    }
     // Real time paces the window only: one simulator frame per 50 ms of the wall clock.
     next_frame += host::kFrameMs;
     uint32_t now = SDL_GetTicks();
