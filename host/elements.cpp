@@ -19,6 +19,7 @@ void FillImage(IMAGE* img, const plat::Bitmap& bmp, int w, int h) {
   *img = IMAGE{};
   img->dim.x = w;
   img->dim.y = h;
+  img->pitch = w * 4;  // 32-bit pixels
   img->len = static_cast<UINT32>(w) * static_cast<UINT32>(h) * 4u;
   img->image = bmp.pixels;
 }

@@ -114,6 +114,9 @@ void UnregisterNamedVariables() {
 }
 
 void SimUpdate() {
+  // The simulator's thread may run its x87 unit at 24 bits, which rounds a heading of
+  // 359.49999999 to 360: the update computes at 53.
+  plat::ScopedFpuPrecision precision;
   PANELS* p = PanelTable();
   if (p != nullptr && p->lookup_var != nullptr)
     for (MODULE_VAR& v : g_tokens) p->lookup_var(&v);

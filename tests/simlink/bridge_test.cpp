@@ -139,7 +139,8 @@ std::vector<std::string> FieldTexts() {
   std::vector<std::string> texts;
   for (ELEMENT_STRING* f : TestFields()) {
     f->update_cb(f);
-    texts.emplace_back(f->string);
+    const char* text = f->string;  // a copy: the 64-bit records are 4-byte packed
+    texts.emplace_back(text);
   }
   return texts;
 }
