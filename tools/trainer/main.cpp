@@ -223,6 +223,7 @@ void HandleAction(Trainer* t, trainer::KeyAction action, bool* quit) {
 int Run(Trainer* t) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "orvant-trainer: %s\n", SDL_GetError());
+    host::StopSimulator();
     return 1;
   }
   SDL_Window* window =
@@ -238,6 +239,7 @@ int Run(Trainer* t) {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
+    host::StopSimulator();
     return 1;
   }
   std::printf("window %u\n", SDL_GetWindowID(window));
