@@ -221,6 +221,9 @@ void HandleAction(Trainer* t, trainer::KeyAction action, bool* quit) {
 }
 
 int Run(Trainer* t) {
+  // No OpenGL anywhere: the window gets a plain framebuffer (see the renderer below).
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "orvant-trainer: %s\n", SDL_GetError());
     host::StopSimulator();
@@ -229,7 +232,9 @@ int Run(Trainer* t) {
   SDL_Window* window =
       SDL_CreateWindow("Orvant trainer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        t->layout.width, t->layout.height, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  // The software renderer: one streaming texture 20 times a second needs no GPU, and it works
+  // the same on every display, a virtual one included.
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   SDL_Texture* texture =
       renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                    t->layout.width, t->layout.height)
