@@ -187,24 +187,40 @@ InstalledGauge* FindGauge(const std::string& name) {
   return nullptr;
 }
 
+namespace {
+
+// The gauge header named name in the loaded modules' Linkage (first match in load order).
+GAUGEHDR* FindGaugeHeader(const std::string& name, LoadedModule** owner) {
+  for (auto& m : g_sim.modules) {
+    for (int i = 0; i < 4; ++i) {
+      GAUGEHDR* h = m->linkage->gauge_headers[i];
+      if (h == nullptr) break;
+      if (h->gauge_name != nullptr && name == h->gauge_name) {
+        *owner = m.get();
+        return h;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool GaugeDesignSize(const std::string& name, int* width, int* height) {
+  LoadedModule* owner = nullptr;
+  GAUGEHDR* header = FindGaugeHeader(name, &owner);
+  if (header == nullptr) return false;
+  NaturalSize(owner->handle, header, width, height);
+  return *width > 0 && *height > 0;
+}
+
 InstalledGauge* InstallGauge(const std::string& name, int width, int height, std::string* error) {
   if (FindGauge(name) != nullptr) {
     *error = "gauge already installed: " + name;
     return nullptr;
   }
-  GAUGEHDR* header = nullptr;
   LoadedModule* owner = nullptr;
-  for (auto& m : g_sim.modules) {
-    for (int i = 0; i < 4 && header == nullptr; ++i) {
-      GAUGEHDR* h = m->linkage->gauge_headers[i];
-      if (h == nullptr) break;
-      if (h->gauge_name != nullptr && name == h->gauge_name) header = h;
-    }
-    if (header != nullptr) {
-      owner = m.get();
-      break;
-    }
-  }
+  GAUGEHDR* header = FindGaugeHeader(name, &owner);
   if (header == nullptr) {
     *error = "no loaded module has a gauge named " + name;
     return nullptr;

@@ -103,6 +103,9 @@ LoadedModule* LoadGaugeModule(const std::string& path, std::string* error);
 // routine, initialise routine, service 14. nullptr and a message on failure.
 InstalledGauge* InstallGauge(const std::string& name, int width, int height, std::string* error);
 InstalledGauge* FindGauge(const std::string& name);
+// The design size of a gauge of the loaded modules (its head element's bitmap), before it is
+// installed: false when no loaded module has the gauge or its head has no bitmap.
+bool GaugeDesignSize(const std::string& name, int* width, int* height);
 
 // Lets ms of virtual time pass, drawing a frame at every multiple of kFrameMs reached; with
 // fly the aircraft moves (and turns) by one frame's worth each frame, otherwise it stays.

@@ -23,5 +23,7 @@ mkdir -p out/sim/QXD_ORVANT
 cp tests/guidance/host/demo_route_fpls.dat out/sim/QXD_ORVANT/fpls.dat
 sed -e "s|@SIM@|$root/out/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$root/out|g" \
   scripts/demo.host > out/demo.host
-"$host" out/demo.host
+"$host" out/demo.host | tee out/demo.txt
 echo "database files written to $root/out/sim/QXD_ORVANT; pictures written to $root/out"
+# The report: the pictures, the screens, the route and the cross-track deviation in one page.
+python3 scripts/demo_report.py out

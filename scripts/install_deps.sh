@@ -11,7 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
   clang libclang-rt-14-dev                       # libFuzzer targets
   libgeographiclib-dev                           # ellipsoidal reference for the navigation math tests
-  libstb-dev                                     # PNG writer of the host
+  libstb-dev                                     # PNG writer of the host and the trainer
+  zip unzip                                      # the release package and its check
+  xvfb xdotool                                   # the trainer's window test on a virtual display
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,8 +2,9 @@
 # Builds everything and runs every test: the Windows x86_64 build under wine64, the i686 build
 # (the shipped modules, run by its host and tests under 32-bit wine, once with the modules at
 # 24-bit x87 precision), native (with the byte comparisons against both Windows builds),
-# AddressSanitizer + UndefinedBehaviorSanitizer, ThreadSanitizer, the shipped modules' checks and
-# a short run of every fuzzer. Usage: scripts/test.sh [FUZZ_SECONDS]   (default 5 per target)
+# AddressSanitizer + UndefinedBehaviorSanitizer, ThreadSanitizer, the shipped modules' checks,
+# the release package's check and a short run of every fuzzer.
+# Usage: scripts/test.sh [FUZZ_SECONDS]   (default 5 per target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -57,6 +58,15 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest tsan "tsan"
 
 echo "=== tests: shipped modules"
 if ! bash scripts/check_modules.sh "$root/build/win32"; then failed+=("shipped modules"); fi
+
+echo "=== tests: release package"
+# The package of the modules just built, and its check against damaged copies (an x86_64
+# module among them).
+if ! { bash scripts/package.sh --no-build "$root/build/win32" &&
+       bash tests/package/check_package_test.sh "$root/out/orvant-$(tr -d ' \n' < VERSION)-win32.zip" \
+         "$(find "$root/build/win64" -name orvant.gau -not -path '*/tests/*' | head -n 1)"; }; then
+  failed+=("release package")
+fi
 
 if [ -x scripts/fuzz.sh ] && [ "$fuzz_seconds" != 0 ]; then
   echo "=== fuzz: $fuzz_seconds s per target"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the shipped i686 modules in Release (the build/win32 configuration) and writes the
+# release package out/orvant-VERSION-win32.zip:
+#   Gauges/orvant.gau, Gauges/navbridge.gau, Gauges/padio.gau, panel.cfg (example fragment),
+#   INSTALL.txt (installation and first use), LICENSE.
+# The zip is then checked by scripts/check_package.sh. Entries carry a fixed time stamp, so
+# the same modules give the same zip.
+# Usage: scripts/package.sh [--no-build] [BUILD_FOLDER]   (default build/win32)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=1
+if [ "${1:-}" = --no-build ]; then build=0; shift; fi
+dir=${1:-$root/build/win32}
+version=$(tr -d ' \n' < VERSION)
+if ((build)); then
+  bash scripts/install_deps.sh
+  cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$dir" -j "${JOBS:-2}" --target orvant navbridge padio
+fi
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+name=orvant-$version-win32
+mkdir -p "$stage/Gauges"
+for m in orvant navbridge padio; do
+  f=$(find "$dir" -name "$m.gau" -not -path '*/tests/*' | head -n 1)
+  [ -n "$f" ] || { echo "package: $m.gau not built in $dir" >&2; exit 1; }
+  cp "$f" "$stage/Gauges/"
+done
+cp packaging/panel.cfg packaging/INSTALL.txt LICENSE "$stage/"
+find "$stage" -exec touch -h -d "2026-01-01 00:00:00" {} +
+mkdir -p out
+rm -f "out/$name.zip"
+(cd "$stage" && TZ=UTC zip -q -X -D "$root/out/$name.zip" \
+  Gauges/orvant.gau Gauges/navbridge.gau Gauges/padio.gau panel.cfg INSTALL.txt LICENSE)
+bash scripts/check_package.sh "out/$name.zip"
+echo "package written: out/$name.zip"
