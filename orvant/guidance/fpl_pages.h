@@ -17,3 +17,9 @@ extern const PageGroup kFplPageGroup;
 // Ends an edit of FPL 0 on the FPL page (an open "DEL xxx?" prompt, an insertion being typed)
 // before FPL 0 is replaced as a whole, so that no ENT acts on entries of the plan it replaced.
 void EndFpl0Edit();
+
+// The plan the page shows (0..25) and the plan entry drawn on a screen row (-1: none). The D/T
+// companion column reads these.
+int32_t FplShownPlan();
+int32_t FplRowEntry(int row);
+bool FplCursorOn();
