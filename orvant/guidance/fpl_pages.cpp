@@ -2,6 +2,8 @@
 // its line prompts ("DEL xxx?", "DELETE FPL?") and the top-row commands USE, INVRT and LOAD.
 #include "guidance/fpl_pages.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "core/page_services.h"
@@ -9,9 +11,15 @@
 #include "guidance/active_route.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/flight_plan.h"
+#include "guidance/ident_entry.h"
+#include "guidance/nav_math.h"
 #include "guidance/nav_mode.h"
 #include "guidance/plan_file.h"
 #include "navdb/database.h"
+#include "core/sphere_math.h"
+#include "pages/apt_pages.h"
+#include "pages/navaid_pages.h"
+#include "pages/sup_page.h"
 
 uint32_t g_fpl_page_mask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;
 
@@ -31,6 +39,9 @@ constexpr int kLastStoredPlan = kPlanCount - 1;
 constexpr int kShownBeforeLast = 4;   // entries listed above the last one on a stored plan
 constexpr int kScrollingCount = 6;    // FPL 0 scrolls with the active leg from this many entries
 
+constexpr int kMatchCapacity = 1024;  // records looked at for the chooser; the nearest 99 are kept
+const char* const kKindNames[] = {"NDB", "VOR", "APT", "INT", "SUP"};
+
 enum TopCommand : int32_t { kCommandNone = 0, kCommandUse, kCommandInvert, kCommandLoad };
 
 struct FplState {
@@ -42,8 +53,20 @@ struct FplState {
   bool delete_plan_pending;
   bool del_pending;
   int32_t row_entry[kRows];  // the plan entry drawn on each row, -1 for none
+  IdentEntry entry;      // entry.active: an ident is being typed into the cursor line
+  bool inserted;         // the line being typed was inserted for it (CLR removes it again)
+  bool confirming;       // the record is shown in the right window for confirmation
+  bool awaiting_user;    // the user-waypoint page creates a waypoint for the typed ident
+  FlightPlanEntry candidate;
+  IdentMatch matches[kChooserMaxEntries];
+  int32_t match_count;
 };
 FplState g_fpl;
+
+// Ident entry on the cursor line (below).
+void CancelEntry();
+void TakeTyped();
+void WriteCandidate();
 
 FlightPlan* Shown() { return PlanAt(g_fpl.plan < 0 ? 0 : g_fpl.plan); }
 int ShownNumber() { return g_fpl.plan < 0 ? 0 : g_fpl.plan; }
@@ -226,7 +249,26 @@ void DelPrompt() {
   }
 }
 
+void DrawTypedLine() {
+  int row = g_fpl.cursor_row;
+  PutText(row, 0, 0, "%3d:%-7s", EntryNumber(Shown(), g_fpl.cursor_index), g_fpl.entry.text);
+  SetAttr(row, 0, kLineCells, 0);
+  if (g_fpl.confirming) {
+    SetAttr(row, kIdentCol, kIdentCells, kAttrBlinkInverse);
+  } else {
+    SetAttr(row, kIdentCol, kIdentCells, kAttrInverse);
+    SetAttr(row, kIdentCol + g_fpl.entry.column, 1, kAttrBlinkInverse);
+  }
+}
+
 void Draw() {
+  if (g_fpl.entry.active) {
+    // Only the typed line changes; the rows below it show no companion figures.
+    DrawTypedLine();
+    for (int row = g_fpl.cursor_row; row < kRows; ++row) g_fpl.row_entry[row] = -1;
+    if (!g_fpl.confirming) Publish();
+    return;
+  }
   for (int& r : g_fpl.row_entry) r = -1;
   SetAttr(0, 0, kLineCells, 0);
   for (int row = 1; row < kRows; ++row) SetAttr(row, 0, kLineCells, 0);
@@ -252,6 +294,7 @@ void Draw() {
 }
 
 void CursorOff() {
+  if (g_fpl.entry.active) CancelEntry();
   bool was_on = g_fpl.cursor_on;
   g_fpl.cursor_on = false;
   g_fpl.command = kCommandNone;
@@ -283,6 +326,10 @@ bool IsTrailingEmpty(const FlightPlan* p, int i) {
 }
 
 void MoveBack() {
+  if (g_fpl.entry.active) {
+    if (!g_fpl.confirming && !g_fpl.awaiting_user) MoveIdentColumn(&g_fpl.entry, -1);
+    return;
+  }
   if (g_fpl.del_pending) return;
   FlightPlan* p = Shown();
   if (g_fpl.command == kCommandInvert) {
@@ -302,6 +349,10 @@ void MoveBack() {
 }
 
 void MoveForward() {
+  if (g_fpl.entry.active) {
+    if (!g_fpl.confirming && !g_fpl.awaiting_user) MoveIdentColumn(&g_fpl.entry, 1);
+    return;
+  }
   if (g_fpl.del_pending) return;
   FlightPlan* p = Shown();
   switch (g_fpl.command) {
@@ -395,6 +446,14 @@ void Confirm() {
     DeleteCursorLine();
     return;
   }
+  if (g_fpl.entry.active) {
+    if (g_fpl.confirming) {
+      WriteCandidate();
+    } else if (!g_fpl.awaiting_user) {
+      TakeTyped();
+    }
+    return;
+  }
   switch (g_fpl.command) {
     case kCommandLoad:
       CopyPlan(ShownNumber(), 0);
@@ -425,6 +484,10 @@ void Clear() {
     CursorOff();
     return;
   }
+  if (g_fpl.entry.active) {
+    CancelEntry();
+    return;
+  }
   if (g_fpl.del_pending) {
     g_fpl.del_pending = false;
     SetEntPromptA(false);
@@ -438,6 +501,158 @@ void Clear() {
   if (e.waypoint == nullptr && !IsProcedureHeader(e.type)) return;
   g_fpl.del_pending = true;
   SetEntPromptA(true);
+}
+
+void EndEntry() {
+  if (g_fpl.confirming) {
+    RestoreScreen();
+    ReleaseControls();
+  }
+  g_fpl.entry.active = false;
+  g_fpl.confirming = false;
+  g_fpl.awaiting_user = false;
+  g_fpl.inserted = false;
+  SetEntPromptA(false);
+}
+
+// CLR while typing: the inserted line goes again; a line typed into in place stays as it was.
+void CancelEntry() {
+  bool inserted = g_fpl.inserted;
+  EndEntry();
+  if (!inserted) return;
+  int plan = ShownNumber();
+  DeleteEntry(plan, g_fpl.cursor_index);
+  if (plan == 0) NoteFpl0Delete(g_fpl.cursor_index);
+  RecomputeLegFigures(Shown());
+  AfterDelete();
+}
+
+void TypeChar(int step) {
+  FlightPlan* p = Shown();
+  int plan = ShownNumber();
+  if (!g_fpl.entry.active) {
+    int i = g_fpl.cursor_index;
+    if (i < 0 || i >= p->count) return;
+    if (p->count >= kPlanPilotEntries) {
+      ShowStatusText(" FPL  FULL ");
+      // Only an empty line may still be typed into, in place.
+      const FlightPlanEntry& e = p->entries[i];
+      if (e.waypoint != nullptr || IsProcedureHeader(e.type)) return;
+      g_fpl.inserted = false;
+    } else {
+      if (!InsertEntry(plan, i, kEntryEmpty, nullptr)) return;
+      if (plan == 0) NoteFpl0Insert(i);
+      g_fpl.inserted = true;
+    }
+    StartIdentEntry(&g_fpl.entry);
+    Draw();
+    g_fpl.entry.active = true;
+  }
+  StepIdentChar(&g_fpl.entry, step);
+  SetEntPromptA(true);
+}
+
+// The record shown in the right window with its kind's page, for confirmation.
+void DrawCandidate() {
+  const Waypoint* w = g_fpl.candidate.waypoint;
+  switch (g_fpl.candidate.type) {
+    case kNdb:
+      NdbPageDraw(reinterpret_cast<const NdbRecord*>(w), "NDB  ");
+      break;
+    case kVor:
+      VorPageDraw(reinterpret_cast<const VorRecord*>(w), "VOR  ");
+      break;
+    case kAirport:
+      AptPageDrawAt(reinterpret_cast<const AirportRecord*>(w), 1, 1, "APT 1");
+      break;
+    case kIntersection:
+      IntPageDraw(reinterpret_cast<const PointRecord*>(w), "INT  ");
+      break;
+    default:
+      PutText(0, 12, 0, "%-5.5s      ", w->ident);
+      PutText(6, 18, 0, "SUP  ");
+      break;
+  }
+}
+
+void StartConfirmation(const IdentMatch& m) {
+  g_fpl.candidate = FlightPlanEntry{};
+  g_fpl.candidate.type = m.kind;
+  g_fpl.candidate.waypoint = m.record;
+  SaveScreen();
+  g_fpl.confirming = true;
+  CaptureControls(kLeftFpl);
+  DrawCandidate();
+  SetEntPromptA(true);
+}
+
+double NmFromAircraft(const Waypoint* w) {
+  double lat, lon;
+  PresentPosition(StepAircraft(), &lat, &lon);
+  return GreatCircleDistanceKm(lat, lon, w->lat, w->lon) * kKmToNm;
+}
+
+const char* RegionOf(const IdentMatch& m) {
+  switch (m.kind) {
+    case kNdb: return reinterpret_cast<const NdbRecord*>(m.record)->region;
+    case kVor: return reinterpret_cast<const VorRecord*>(m.record)->region;
+    case kAirport: return reinterpret_cast<const AirportRecord*>(m.record)->region;
+    default: return reinterpret_cast<const PointRecord*>(m.record)->region;
+  }
+}
+
+// Several records: the chooser lists the nearest 99, nearest first, "%2d APT  UU?".
+void OpenDuplicates(const IdentMatch* found, int n) {
+  struct Near {
+    double nm;
+    IdentMatch m;
+  };
+  static Near near[kMatchCapacity];
+  for (int i = 0; i < n; ++i) near[i] = Near{NmFromAircraft(found[i].record), found[i]};
+  std::stable_sort(near, near + n, [](const Near& a, const Near& b) { return a.nm < b.nm; });
+  g_fpl.match_count = std::min(n, kChooserMaxEntries);
+  ChooserClear(near[0].m.record->ident);
+  for (int i = 0; i < g_fpl.match_count; ++i) {
+    g_fpl.matches[i] = near[i].m;
+    int kind = near[i].m.kind >= 0 && near[i].m.kind < kWaypointKindCount ? near[i].m.kind : kSupplemental;
+    char line[kChooserLineChars + 1];
+    std::snprintf(line, sizeof line, "%2d %-3s  %.2s?", i + 1, kKindNames[kind], RegionOf(near[i].m));
+    if (!ChooserAddLine(line)) break;
+  }
+  OpenChooser(kLeftFpl);
+}
+
+void TakeTyped() {
+  static IdentMatch found[kMatchCapacity];
+  int n = IdentMatches(g_fpl.entry, found, kMatchCapacity);
+  if (n == 0) {
+    // No record of that ident: the user-waypoint page creates one and answers with -2.
+    g_fpl.awaiting_user = true;
+    SelectRightGroup(kRightSup, 0);
+    return;
+  }
+  if (n == 1) {
+    StartConfirmation(found[0]);
+    return;
+  }
+  OpenDuplicates(found, n);
+}
+
+// The candidate goes into the typed line; the cursor moves on as with the outer knob.
+void WriteCandidate() {
+  FlightPlan* p = Shown();
+  int i = g_fpl.cursor_index;
+  if (i < 0 || i >= p->count || g_fpl.candidate.waypoint == nullptr) {
+    EndEntry();
+    return;
+  }
+  p->entries[i].type = g_fpl.candidate.type;
+  p->entries[i].waypoint = g_fpl.candidate.waypoint;
+  RecomputeLegFigures(p);
+  EndEntry();
+  SavePlan(ShownNumber());
+  if (ShownNumber() == 0) NoteFpl0Replaced();
+  MoveForward();
 }
 
 void Reset() {
@@ -472,7 +687,13 @@ int FplPageHandler(int code) {
       break;
     case kKeyLeftInnerForward:
     case kKeyLeftInnerBack:
-      if (g_fpl.cursor_on) return kPageConsumed;  // typing idents is not offered on this page yet
+      if (g_fpl.cursor_on) {
+        if (g_fpl.del_pending || g_fpl.delete_plan_pending || g_fpl.command != kCommandNone ||
+            g_fpl.confirming || g_fpl.awaiting_user)
+          return kPageConsumed;
+        TypeChar(code == kKeyLeftInnerForward ? 1 : -1);
+        break;
+      }
       g_fpl.plan = code == kKeyLeftInnerForward ? (ShownNumber() == kLastStoredPlan ? 0 : ShownNumber() + 1)
                                                 : (ShownNumber() == 0 ? kLastStoredPlan : ShownNumber() - 1);
       break;
@@ -487,6 +708,28 @@ int FplPageHandler(int code) {
     case kKeyEnt:
       Confirm();
       break;
+    case kEventChooserClosed: {
+      int32_t k = ChooserResult();
+      if (!g_fpl.entry.active) return kPageDone;
+      if (k < 0 || k >= g_fpl.match_count) {
+        CancelEntry();
+      } else {
+        StartConfirmation(g_fpl.matches[k]);
+        return kPageDone;
+      }
+      break;
+    }
+    case kEventUserWaypointCreated: {
+      // Only the line that asked for the waypoint takes it; otherwise no plan changes.
+      const PointRecord* created = SupPageCurrent();
+      if (!g_fpl.entry.active || !g_fpl.awaiting_user || created == nullptr || created->ident[0] == 0)
+        return kPageDone;
+      g_fpl.candidate = FlightPlanEntry{};
+      g_fpl.candidate.type = kEntrySupplemental;
+      g_fpl.candidate.waypoint = reinterpret_cast<const Waypoint*>(created);
+      WriteCandidate();
+      break;
+    }
     case kKeyClear:
       Clear();
       break;
@@ -505,6 +748,8 @@ int32_t FplRowEntry(int row) {
 }
 
 bool FplCursorOn() { return g_fpl.cursor_on; }
+
+const char* FplPendingUserIdent() { return g_fpl.entry.active && g_fpl.awaiting_user ? g_fpl.entry.text : nullptr; }
 
 void EndFpl0Edit() {
   if (ShownNumber() != 0 || !g_fpl.cursor_on) return;

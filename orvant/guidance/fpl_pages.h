@@ -23,3 +23,7 @@ void EndFpl0Edit();
 int32_t FplShownPlan();
 int32_t FplRowEntry(int row);
 bool FplCursorOn();
+// While the FPL page waits for the user-waypoint page to create a waypoint for the ident typed
+// into its line (no record had it): that ident (5 characters, blank-padded); nullptr otherwise.
+// The page takes the waypoint only with kEventUserWaypointCreated while it waits.
+const char* FplPendingUserIdent();
