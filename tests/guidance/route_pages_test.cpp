@@ -8,6 +8,7 @@
 #include "core/sim_clock.h"
 #include "guidance/dt_pages.h"
 #include "guidance/page_fixture.h"
+#include "guidance/route_internal.h"
 
 namespace guidance_test {
 namespace {
@@ -194,6 +195,41 @@ TEST_F(RoutePagesTest, UseAndInvertReplaceFpl0AndStartTheRouteAtOnce) {
   Dispatch(kKeyEnt);
   ASSERT_EQ(PlanAt(7)->count, 3);
   EXPECT_EQ(LeftRow(1), "  1:CCC    ");
+}
+
+// FPL 0 replaced as a whole (the simulator plan import) under an open "DEL xxx?": the question
+// goes with the old plan, and the next ENT deletes nothing from the new one.
+TEST_F(RoutePagesTest, ReplacingFpl0EndsAnOpenDeletionQuestion) {
+  SetPlan(0, {"AAA", "BBB", "CCC", "XXX"});
+  ShowFpl(0);
+  Dispatch(kKeyLeftCursor);
+  Dispatch(kKeyLeftOuterForward);
+  Dispatch(kKeyLeftOuterForward);
+  Dispatch(kKeyClear);
+  ASSERT_EQ(LeftRow(3), "DEL CCC  ? ");
+  EndFpl0Edit();
+  SetPlan(0, {"XXX", "AAA", "BBB"});
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(PlanAt(0)->count, 3);
+  EXPECT_FALSE(FplCursorOn());
+}
+
+// A SID at the head of FPL 0 with the active waypoint just after its header: the list starts at
+// entry 0, never before it.
+TEST_F(RoutePagesTest, ActiveLegRightAfterALeadingSidHeaderStartsTheListAtEntryZero) {
+  SetPlan(0, {"AAA", "BBB", "CCC", "XXX", "AAA", "BBB"});
+  InsertEntry(0, 0, kEntrySidHeader, nullptr);
+  std::strcpy(PlanAt(0)->entries[0].label, "SIDA-SID");
+  for (int i = 1; i <= 2; ++i) PlanAt(0)->entries[i].type = kEntryProcedurePoint;
+  RecomputeLegFigures(PlanAt(0));
+  FlyAt(55.0, 36.9, 90, 250);
+  ASSERT_TRUE(NavigationType() == kNavPlan);
+  MutableRoute().active_index = 1;  // the SID's first point, its header the entry before it
+  ShowFpl(0);
+  EXPECT_EQ(LeftRow(0), " SIDA-SID  ");
+  EXPECT_EQ(LeftRow(5), "  6:BBB    ");
+  ShowDt(1);  // the companion rows stay inside the plan
+  EXPECT_EQ(RightRow(0), "DIS     ETE");
 }
 
 // ---------------------------------------------------------------- D/T
