@@ -141,6 +141,11 @@ void AirportBack(const AirportRecord* a) {
 
 void DrawWaypoint() {
   const Waypoint* w = g_act.shown.waypoint;
+  // The rows and the kind's label first, so that nothing of the page shown before remains.
+  for (int row = 0; row < kLabelRow; ++row) PutText(row, kCol, 0, "%-11s", "");
+  static const char* const kLabels[] = {"NDB  ", "VOR  ", "APT 1", "INT  ", "SUP  "};
+  int kind = g_act.kind >= 0 && g_act.kind < kWaypointKindCount ? g_act.kind : kIntersection;
+  PutText(kLabelRow, kLabelCol, 0, "%s", kLabels[kind]);
   switch (g_act.kind) {
     case kAirport:
       AptPageDrawAt(ShownAirport(), g_act.apt_page, g_act.apt_sub_page, "APT 1");
@@ -155,10 +160,8 @@ void DrawWaypoint() {
       IntPageDraw(reinterpret_cast<const PointRecord*>(w), "INT  ");
       break;
     default:
-      // The SUP page offers no drawing of a given record: its label only.
-      for (int row = 1; row < kLabelRow; ++row) PutText(row, kCol, 0, "%-11s", "");
-      PutText(kLabelRow, kLabelCol, 0, "SUP  ");
-      break;
+      break;  // the SUP page offers no drawing of a given record: its label only
+
   }
 }
 
