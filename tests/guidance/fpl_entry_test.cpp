@@ -145,5 +145,33 @@ TEST_F(FplEntryTest, SeveralRecordsOpenTheChooserNearestFirst) {
   EXPECT_EQ(Idents(2), "AAA,DUP,BBB");
 }
 
+// 120 intersections of one ident: the chooser keeps the 99 nearest, numbered within two
+// columns, and the last line offered is the 99th nearest.
+TEST_F(FplEntryTest, ManyRecordsOfOneIdentKeepTheNinetyNineNearest) {
+  constexpr int kMany = 120;
+  UnloadDatabase();
+  AllocateRecords(kIntersection, kMany);
+  AllocateUserTable();
+  for (int i = 0; i < kMany; ++i) {
+    PointRecord& r = g_nav_db.intersections[i];
+    std::strcpy(r.ident, "DUP");
+    r.lat = 55.0 + (kMany - i) * 0.1;  // the last records are the nearest
+    r.lon = 37.5;
+  }
+  BuildIndexes();
+  SetPlan(2, {});
+  CursorOn(2, 0);
+  for (int i = 0; i < 4; ++i) Dispatch(kKeyLeftInnerForward);
+  Dispatch(kKeyEnt);
+  ASSERT_TRUE(ChooserActive());
+  EXPECT_EQ(ChooserCount(), 99);
+  for (int i = 0; i < 98; ++i) Dispatch(kKeyLeftOuterForward);
+  Dispatch(kKeyEnt);
+  Dispatch(kKeyEnt);
+  const Waypoint* chosen = PlanAt(2)->entries[0].waypoint;
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_DOUBLE_EQ(chosen->lat, 55.0 + 99 * 0.1);
+}
+
 }  // namespace
 }  // namespace guidance_test
