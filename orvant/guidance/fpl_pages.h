@@ -17,3 +17,13 @@ extern const PageGroup kFplPageGroup;
 // Ends an edit of FPL 0 on the FPL page (an open "DEL xxx?" prompt, an insertion being typed)
 // before FPL 0 is replaced as a whole, so that no ENT acts on entries of the plan it replaced.
 void EndFpl0Edit();
+
+// The plan the page shows (0..25) and the plan entry drawn on a screen row (-1: none). The D/T
+// companion column reads these.
+int32_t FplShownPlan();
+int32_t FplRowEntry(int row);
+bool FplCursorOn();
+// While the FPL page waits for the user-waypoint page to create a waypoint for the ident typed
+// into its line (no record had it): that ident (5 characters, blank-padded); nullptr otherwise.
+// The page takes the waypoint only with kEventUserWaypointCreated while it waits.
+const char* FplPendingUserIdent();

@@ -66,3 +66,5 @@ void StepScan(int step) {
   if (p < 0) p = g_scan.count - 1;
   g_scan.position = p;
 }
+
+const FlightPlanEntry* ScanItemAt(int i) { return i >= 0 && i < g_scan.count ? &g_scan.items[i] : nullptr; }

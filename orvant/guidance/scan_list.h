@@ -21,3 +21,5 @@ int ScanPosition();
 const FlightPlanEntry* ScanItem();
 // Moves the position one item forward (+1) or back (-1), wrapping at both ends.
 void StepScan(int step);
+// The item at list index i, or nullptr outside 0..count-1 (the position is left as it is).
+const FlightPlanEntry* ScanItemAt(int i);

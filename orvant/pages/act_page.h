@@ -16,3 +16,6 @@ const Waypoint* ActPageChosen(int32_t* kind);
 
 // The ACT page's group entry (right window).
 extern const PageGroup kActPageGroup;
+
+// The APT page and sub-page the page turns to for an airport.
+void ActAirportPage(int32_t* page, int32_t* sub_page);
