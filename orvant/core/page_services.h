@@ -73,6 +73,18 @@ void OpenChooser(int32_t opener);
 // The entry picked with ENT, or -1 after CLR (or ENT on an empty list).
 int32_t ChooserResult();
 
+// ---------------------------------------------------------------- waypoint pages
+
+struct Waypoint;
+// A waypoint on view and its kind (0 NDB, 1 VOR, 2 APT, 3 INT, 4 SUP); record nullptr: none.
+struct WaypointRef {
+  const Waypoint* record;
+  int32_t kind;
+};
+// Optionally save the screen (SaveScreen), then draw the waypoint page of the ref's kind in the
+// right window with its label ("NDB  ", "VOR  ", "APT 1", "INT  ", "SUP  "). No publish.
+void ShowWaypointPage(WaypointRef ref, bool save);
+
 // ---------------------------------------------------------------- the aircraft
 
 // The aircraft snapshot the worker took for this periodic step.

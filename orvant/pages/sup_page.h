@@ -14,5 +14,10 @@ extern uint32_t g_sup_page_mask;
 // The supplemental or user waypoint shown (nullptr: none).
 const PointRecord* SupPageCurrent();
 
+// A user waypoint is being deleted: when it is the current one, current becomes the first SUP
+// user waypoint left (or none).
+struct Waypoint;
+void SupPageDropUser(const Waypoint* w);
+
 // The SUP page's group entry (right window); it takes the power-on reset.
 extern const PageGroup kSupPageGroup;
