@@ -75,6 +75,10 @@ int32_t ChooserResult();
 
 // ---------------------------------------------------------------- waypoint pages
 
+// Sends a pseudo-event to a left page (the SUP page tells the FPL or Direct-To page of the user
+// waypoint it created for it, kEventUserWaypointCreated).
+void SendToLeftPage(int32_t type, int code);
+
 struct Waypoint;
 // A waypoint on view and its kind (0 NDB, 1 VOR, 2 APT, 3 INT, 4 SUP); record nullptr: none.
 struct WaypointRef {
