@@ -118,7 +118,9 @@ void AskToDelete() {
   g_oth.confirming = true;
   g_oth.chosen = i;
   CaptureControls(kLeftOth);
-  ShowWaypointPage(WaypointRef{RecordOf(e), e.kind}, true);
+  // A user waypoint is a point record whatever kind it stands for: drawn with the point layout,
+  // never read as an NDB, VOR or airport record.
+  ShowWaypointPage(WaypointRef{RecordOf(e), kSupplemental}, true);
   SetEntPromptA(true);
 }
 
