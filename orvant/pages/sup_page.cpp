@@ -156,8 +156,7 @@ void Draw() {
 }
 
 // Tells the page that handed the ident over, when it is still on view, that its waypoint exists.
-void TellOpener() {
-  int32_t opener = g_sup.opener;
+void TellOpener(int32_t opener) {
   if (opener == kNoOpener || LeftGroupType() != opener) return;
   if (opener == kLeftFpl || opener == kLeftDirectTo) SendToLeftPage(opener, kEventUserWaypointCreated);
 }
@@ -175,11 +174,12 @@ void Create(double lat, double lon) {
   }
   if (result == kUserEditNotWritten) ShowStatusText("NOT WRITTEN");
   if (result != kUserEditDone) return;
+  // The new waypoint is current and the cursor off before the page that asked for it is told,
+  // so that page reads the waypoint from SupPageCurrent.
   int32_t opener = g_sup.opener;
   g_sup.current = UserSlot(local);
-  g_sup.opener = opener;
-  TellOpener();
   LeaveCursor();
+  TellOpener(opener);
 }
 
 void StepIdent(int step) {
@@ -383,7 +383,9 @@ bool Busy() { return g_sup.cursor && g_sup.row >= 1 && g_sup.row <= 5; }
 
 uint32_t g_sup_page_mask = kIdleMask;
 
-constinit const PageGroup kSupPageGroup = {kRightSup, SupPageHandler, &g_sup_page_mask, kNoticePowerOn};
+// It takes the power-off notice too: the database is released then and current must not outlive it.
+constinit const PageGroup kSupPageGroup = {kRightSup, SupPageHandler, &g_sup_page_mask,
+                                           kNoticePowerOn | kNoticePowerOff};
 
 int SupPageHandler(int code) {
   switch (code) {

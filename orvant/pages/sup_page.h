@@ -33,5 +33,5 @@ int32_t SupStartCreation(const char* ident, int32_t opener);
 struct Waypoint;
 void SupPageDropUser(const Waypoint* w);
 
-// The SUP page's group entry (right window); it takes the power-on reset.
+// The SUP page's group entry (right window); it takes the power-on reset and the power-off notice.
 extern const PageGroup kSupPageGroup;

@@ -23,7 +23,8 @@ const std::string kDeg(1, static_cast<char>(176));
 
 int g_fpl_created = 0;
 int CountingFplPage(int code) {
-  if (code == kEventUserWaypointCreated) ++g_fpl_created;
+  // Told once the waypoint is there to be read.
+  if (code == kEventUserWaypointCreated && SupPageCurrent() != nullptr) ++g_fpl_created;
   return kPageDone;
 }
 
@@ -281,6 +282,9 @@ TEST_F(SupPageTest, OnlyThePageThatHandedTheIdentOverIsToldOfTheCreation) {
   Dispatch(kKeyRightOuterForward);
   Dispatch(kKeyEnt);
   EXPECT_EQ(UserTotal(), 3);
+  // The database goes with the power: the page lets go of its waypoint.
+  kSupPageGroup.handler(kEventPowerOff);
+  EXPECT_EQ(SupPageCurrent(), nullptr);
 }
 
 }  // namespace
