@@ -75,6 +75,22 @@ constexpr int32_t kChooserCancelled = -1;
 // The entry picked with ENT, or kChooserCancelled.
 int32_t ChooserResult();
 
+// ---------------------------------------------------------------- waypoint pages
+
+// Sends a pseudo-event to a left page (the SUP page tells the FPL or Direct-To page of the user
+// waypoint it created for it, kEventUserWaypointCreated).
+void SendToLeftPage(int32_t type, int code);
+
+struct Waypoint;
+// A waypoint on view and its kind (0 NDB, 1 VOR, 2 APT, 3 INT, 4 SUP); record nullptr: none.
+struct WaypointRef {
+  const Waypoint* record;
+  int32_t kind;
+};
+// Optionally save the screen (SaveScreen), then draw the waypoint page of the ref's kind in the
+// right window with its label ("NDB  ", "VOR  ", "APT 1", "INT  ", "SUP  "). No publish.
+void ShowWaypointPage(WaypointRef ref, bool save);
+
 // ---------------------------------------------------------------- the aircraft
 
 // The aircraft snapshot the worker took for this periodic step.

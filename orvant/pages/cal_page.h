@@ -9,5 +9,9 @@ int CalPageHandler(int code);
 // Accepted-codes mask: left CRSR with the cursor off; with the cursor on also both left knobs.
 extern uint32_t g_cal_page_mask;
 
-// The CAL page's group entry (left window).
+// The CAL page's group entry (left window); it takes the power-on reset.
 extern const PageGroup kCalPageGroup;
+
+// The flight path angle in degrees for a ground speed in knots and a vertical speed in feet per
+// minute: 90 below 1 kt.
+double DescentAngle(int32_t ground_speed_kt, int32_t vertical_speed_fpm);

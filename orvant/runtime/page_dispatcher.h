@@ -27,16 +27,8 @@ int PullScanState();
 // services (core/page_services.h); the queries may be called from any thread (word-sized values
 // written by the worker).
 
-// A waypoint on view and its kind (0 NDB, 1 VOR, 2 APT, 3 INT, 4 SUP); record nullptr: none.
-struct WaypointRef {
-  const Waypoint* record;
-  int32_t kind;
-};
 
 // The waypoint the right page shows: NDB, VOR, APT, INT and SUP their current waypoint, ACT the
 // waypoint chosen there; any other group none.
 WaypointRef CurrentRightWaypoint();
 
-// Optionally save the screen (SaveScreen), then draw the waypoint page of the ref's kind in the
-// right window with its label ("NDB  ", "VOR  ", "APT 1", "INT  ", "SUP  "). No publish.
-void ShowWaypointPage(WaypointRef ref, bool save);

@@ -1,0 +1,46 @@
+#include "pages/user_store_edit.h"
+
+#include "guidance/flight_plan.h"
+#include "guidance/plan_file.h"
+#include "navdb/user_waypoints.h"
+#include "pages/sup_page.h"
+
+namespace {
+
+// Removes every entry of every plan that refers to w; saves each plan that changed.
+void DropFromPlans(const Waypoint* w) {
+  for (int plan = 0; plan < kPlanCount; ++plan) {
+    FlightPlan* p = PlanAt(plan);
+    bool changed = false;
+    for (int pos = p->count - 1; pos >= 0; --pos) {
+      if (p->entries[pos].waypoint != w) continue;
+      DeleteEntry(plan, pos);
+      changed = true;
+    }
+    if (changed) {
+      RecomputeLegFigures(p);
+      SavePlan(plan);
+    }
+  }
+}
+
+}  // namespace
+
+UserEditResult CreateUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+                                  int32_t* local) {
+  *local = 0;
+  if (UserTotal() >= kUserStoreCapacity) return kUserEditFull;
+  *local = AddUserWaypoint(type, ident, lat, lon);
+  return *local < 0 ? kUserEditDone : kUserEditRefused;
+}
+
+UserEditResult RemoveUserWaypoint(int32_t k) {
+  PointRecord* slot = UserSlot(-1 - k);
+  if (slot == nullptr || slot->ident[0] == '\0') return kUserEditRefused;
+  const Waypoint* w = reinterpret_cast<const Waypoint*>(slot);
+  DeleteUserWaypoint(k);
+  if (slot->ident[0] != '\0') return kUserEditNotWritten;
+  DropFromPlans(w);
+  SupPageDropUser(w);
+  return kUserEditDone;
+}

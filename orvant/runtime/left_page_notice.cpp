@@ -1,0 +1,5 @@
+// A right page's notice to a left page, through the page table.
+#include "core/page_services.h"
+#include "runtime/page_groups.h"
+
+void SendToLeftPage(int32_t type, int code) { SendToLeft(type, code); }

@@ -1,0 +1,28 @@
+# Runs a host script over the demonstration world and compares its output with the golden file:
+#   cmake -DHOST=simhost -DORVANT=orvant.gau -DWRITER=scenery_writer -DSCRIPT=<script>
+#         -DGOLDEN=<expected output> -DOUT=<folder for the pictures> -P run_pages_host.cmake
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(root ${OUT}/${name}.root)
+file(REMOVE_RECURSE ${root})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${WRITER} --demo-world ${root} RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "scenery writer failed: ${err}")
+endif()
+file(READ ${SCRIPT} text)
+string(REPLACE "@ROOT@" "${root}" text "${text}")
+string(REPLACE "@ORVANT@" "${ORVANT}" text "${text}")
+string(REPLACE "@OUT@" "${OUT}" text "${text}")
+set(script ${OUT}/${name}.run.host)
+file(WRITE ${script} "${text}")
+execute_process(COMMAND ${HOST} ${script} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+file(WRITE ${OUT}/${name}.actual.out "${out}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status ${status}\n${err}")
+endif()
+file(READ ${GOLDEN} expected)
+if(NOT out STREQUAL expected)
+  message(FATAL_ERROR "output differs from ${GOLDEN}; actual output in ${OUT}/${name}.actual.out")
+endif()
