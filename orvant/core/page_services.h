@@ -90,6 +90,14 @@ struct WaypointRef {
 // Optionally save the screen (SaveScreen), then draw the waypoint page of the ref's kind in the
 // right window with its label ("NDB  ", "VOR  ", "APT 1", "INT  ", "SUP  "). No publish.
 void ShowWaypointPage(WaypointRef ref, bool save);
+// The waypoint the right window shows: for NDB, VOR, APT, INT and SUP the one on view, for ACT
+// the one chosen there; otherwise none.
+WaypointRef CurrentRightWaypoint();
+// A left page (kLeftFpl or kLeftDirectTo) hands an ident that matches no record to the user
+// waypoint page, which offers to create it and later sends kEventUserWaypointCreated to that
+// page only. Answers 0 when the creation page took the ident, negative when it is busy or
+// PULL SCAN is on.
+int32_t StartUserWaypointCreation(const char* ident, int32_t opener);
 
 // ---------------------------------------------------------------- the aircraft
 

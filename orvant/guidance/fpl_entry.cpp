@@ -12,8 +12,6 @@
 #include "guidance/nav_math.h"
 #include "guidance/plan_file.h"
 #include "navdb/database.h"
-#include "pages/apt_pages.h"
-#include "pages/navaid_pages.h"
 
 namespace fpl_page {
 
@@ -88,24 +86,9 @@ void TypeChar(int step) {
 // The record shown in the right window with its kind's page, for confirmation.
 void DrawCandidate() {
   const Waypoint* w = g_fpl.candidate.waypoint;
-  switch (g_fpl.candidate.type) {
-    case kNdb:
-      NdbPageDraw(reinterpret_cast<const NdbRecord*>(w), "NDB  ");
-      break;
-    case kVor:
-      VorPageDraw(reinterpret_cast<const VorRecord*>(w), "VOR  ");
-      break;
-    case kAirport:
-      AptPageDrawAt(reinterpret_cast<const AirportRecord*>(w), 1, 1, "APT 1");
-      break;
-    case kIntersection:
-      IntPageDraw(reinterpret_cast<const PointRecord*>(w), "INT  ");
-      break;
-    default:
-      PutText(0, 12, 0, "%-5.5s      ", w->ident);
-      PutText(6, 18, 0, "SUP  ");
-      break;
-  }
+  int32_t kind = g_fpl.candidate.type;
+  if (kind < kNdb || kind > kSupplemental) kind = kSupplemental;
+  ShowWaypointPage(WaypointRef{w, kind}, false);
 }
 
 void StartConfirmation(const IdentMatch& m) {
@@ -160,8 +143,9 @@ void TakeTyped() {
   int n = IdentMatches(g_fpl.entry, found, kMatchCapacity);
   if (n == 0) {
     // No record of that ident: the user-waypoint page creates one and answers with -2.
-    g_fpl.awaiting_user = true;
     SelectRightGroup(kRightSup, 0);
+    g_fpl.awaiting_user = StartUserWaypointCreation(g_fpl.entry.text, kLeftFpl) == 0;
+    if (!g_fpl.awaiting_user) CancelEntry();
     return;
   }
   if (n == 1) {

@@ -14,7 +14,6 @@
 #include "guidance/nav_mode.h"
 #include "guidance/plan_file.h"
 #include "navdb/database.h"
-#include "pages/sup_page.h"
 
 uint32_t g_fpl_page_mask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;
 
@@ -517,12 +516,13 @@ int FplPageHandler(int code) {
     }
     case kEventUserWaypointCreated: {
       // Only the line that asked for the waypoint takes it; otherwise no plan changes.
-      const PointRecord* created = SupPageCurrent();
+      const WaypointRef shown = CurrentRightWaypoint();
+      const Waypoint* created = shown.kind == kSupplemental ? shown.record : nullptr;
       if (!g_fpl.entry.active || !g_fpl.awaiting_user || created == nullptr || created->ident[0] == 0)
         return kPageDone;
       g_fpl.candidate = FlightPlanEntry{};
       g_fpl.candidate.type = kEntrySupplemental;
-      g_fpl.candidate.waypoint = reinterpret_cast<const Waypoint*>(created);
+      g_fpl.candidate.waypoint = created;
       WriteCandidate();
       break;
     }

@@ -30,5 +30,4 @@ int PullScanState();
 
 // The waypoint the right page shows: NDB, VOR, APT, INT and SUP their current waypoint, ACT the
 // waypoint chosen there; any other group none.
-WaypointRef CurrentRightWaypoint();
 

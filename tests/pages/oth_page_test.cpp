@@ -21,7 +21,7 @@ class OthPageTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    folder_ = MakeTempFolder("oth_page_");
+    folder_ = temp_.str();
     std::filesystem::create_directory(folder_ + "/QXD_ORVANT");
     std::string root = folder_;
     for (char& c : root) if (c == '/') c = '\\';
@@ -65,6 +65,7 @@ class OthPageTest : public PageTest {
     ReadText(6, 6, 16, text);
     return text;
   }
+  TempFolder temp_{"oth_page_"};
   std::string folder_;
 };
 

@@ -32,7 +32,7 @@ class SupPageTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    folder_ = MakeTempFolder("sup_page_");
+    folder_ = temp_.str();
     std::filesystem::create_directory(folder_ + "/QXD_ORVANT");
     std::string root = folder_;
     for (char& c : root) if (c == '/') c = '\\';
@@ -93,6 +93,7 @@ class SupPageTest : public PageTest {
       Dispatch(kKeyRightOuterForward);
     }
   }
+  TempFolder temp_{"sup_page_"};
   std::string folder_;
 };
 

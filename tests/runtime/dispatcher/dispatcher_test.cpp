@@ -283,12 +283,16 @@ TEST_F(DispatcherTest, BothWindowsOnNavFiveOrNavOneCombineTheScreen) {
 }
 
 TEST_F(DispatcherTest, PowerNoticesReachThePagesThatAskForThemInTableOrder) {
-  // Switched on: the left NAV page (for both windows), MOD, SET, D/T and the NDB, VOR, INT and
-  // SUP pages reset; switched off: only the Direct-To page hears of it.
+  // Switched on: MOD, FPL, the left NAV page (for both windows), CAL, SET, then ACT, D/T and the
+  // VOR, NDB, INT and SUP pages reset, in the outer-knob order; switched off: the Direct-To page,
+  // ACT and SUP (which let go of the records they show) hear of it.
   NotifyPages(kNoticePowerOn);
   EXPECT_EQ(g_calls, (Calls{{'L', kLeftMod, kEventInitialise},
+                            {'L', kLeftFpl, kEventInitialise},
                             {'L', kLeftNav, kEventInitialise},
+                            {'L', kLeftCal, kEventInitialise},
                             {'L', kLeftSet, kEventInitialise},
+                            {'R', kRightAct, kEventInitialise},
                             {'R', kRightDt, kEventInitialise},
                             {'R', kRightVor, kEventInitialise},
                             {'R', kRightNdb, kEventInitialise},
@@ -296,7 +300,9 @@ TEST_F(DispatcherTest, PowerNoticesReachThePagesThatAskForThemInTableOrder) {
                             {'R', kRightSup, kEventInitialise}}));
   g_calls.clear();
   NotifyPages(kNoticePowerOff);
-  EXPECT_EQ(g_calls, (Calls{{'L', kLeftDirectTo, kEventPowerOff}}));
+  EXPECT_EQ(g_calls, (Calls{{'L', kLeftDirectTo, kEventPowerOff},
+                            {'R', kRightAct, kEventPowerOff},
+                            {'R', kRightSup, kEventPowerOff}}));
 }
 
 TEST_F(DispatcherTest, TheRendererLearnsTheArrangementThroughThePublishedFrame) {
