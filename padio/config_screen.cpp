@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "button_ids.h"
+#include "platform/fpu_precision.h"
 
 namespace padio {
 namespace {
@@ -31,6 +32,7 @@ int AxesOf(const DeviceShape& dev, int device) {
 
 void ApplyScreenAction(ScreenState* s, PadTables* t, const DeviceShape& dev, ScreenAction a,
                        Click click) {
+  plat::ScopedFpuPrecision precision;  // values step on their grid at 53 bits on any thread
   AxisChannel& ch = t->channels[Wrap(s->channel, 1, kChannelCount)];
   KeyFunction& kf = t->keys[Wrap(s->key, 1, kKeyFunctionCount)];
   const int last_device = (dev.count < 16 ? dev.count : 16) - 1;

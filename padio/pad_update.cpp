@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "pad_events.h"
+#include "platform/fpu_precision.h"
 #include "shaping.h"
 
 namespace padio {
@@ -258,6 +259,9 @@ void ResetRunState(PadRunState* s) {
 
 void RunPadUpdate(PadTables* t, PadRunState* s, const SimInputs& in, const DeviceInputs& dev,
                   EventSink sink, void* context) {
+  // The simulator's thread may run its x87 unit at 24 bits: the shaping chain computes at 53,
+  // so every axis value and event is the same whatever the caller's precision.
+  plat::ScopedFpuPrecision precision;
   const Run r{t, s, in, dev, sink, context, in.tick != s->previous_tick};
   ShapeChannels(r);
   RebuildButtons(r);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mapping_fixture.h"
+#include "platform/fpu_precision.h"
 #include "shaping.h"
 
 namespace padio {
@@ -288,6 +289,49 @@ TEST(Mapping, EventValuesTruncateTowardZeroAndSurviveNaN) {
   EXPECT_EQ(EventValue(std::nan("")), 0);
   EXPECT_EQ(EventValue(1e300), INT32_MAX);
   EXPECT_EQ(EventValue(-1e300), INT32_MIN);
+}
+
+}  // namespace
+}  // namespace padio
+
+namespace padio {
+namespace {
+
+// The simulator's thread runs its x87 unit at 24 bits (the 32-bit module computes with it): a
+// flight of updates over shaped, smoothed and stepped channels sends the same events and keeps
+// the same outputs as at 53 bits. Meaningful in the i686 build run under 32-bit wine.
+std::vector<SentEvent> FlyChannels(plat::FpuPrecision precision, std::vector<double>* outputs) {
+  plat::ScopedFpuPrecision caller(precision);
+  MappingBench b;
+  AxisChannel& e = b.Bind(kElevator, 0);
+  e.nonlinearity = 1.7;
+  e.sensitivity = 1.3;
+  e.filter = 37;
+  AxisChannel& a = b.Bind(kAilerons, 1);
+  a.centring = 0.2;
+  a.nonlinearity = 2.3;
+  b.Bind(kThrottle1, 2).filter = 12.5;
+  b.Bind(kFlapsHandle, 3);
+  std::vector<SentEvent> all;
+  for (int step = 0; step < 200; ++step) {
+    b.in.tick = step;
+    b.dev.device[0].axis[0] = (step * 977) % 32767 - 16383;
+    b.dev.device[0].axis[1] = 16383 - (step * 331) % 32767;
+    b.dev.device[0].axis[2] = (step * 5003) % 32767 - 16383;
+    b.dev.device[0].axis[3] = (step * 211) % 32767 - 16383;
+    for (const SentEvent& s : b.Update()) all.push_back(s);
+    for (int c = 1; c <= kChannelCount; ++c) outputs->push_back(b.t.channels[c].output);
+  }
+  return all;
+}
+
+TEST(Mapping, TheSameAtTheSimulatorThreadsX87Precision) {
+  std::vector<double> at24, at53;
+  const std::vector<SentEvent> sent24 = FlyChannels(plat::FpuPrecision::kPrecision24, &at24);
+  const std::vector<SentEvent> sent53 = FlyChannels(plat::FpuPrecision::kPrecision53, &at53);
+  EXPECT_FALSE(sent53.empty());
+  EXPECT_EQ(sent24, sent53);
+  EXPECT_EQ(at24, at53);
 }
 
 }  // namespace
