@@ -67,6 +67,7 @@ void ClearDuplicates(WaypointPageState* s) {
 void SetCurrent(const WaypointPageKind& k, WaypointPageState* s, int32_t local) {
   s->current = WaypointAtLocal(k.kind, local);
   s->current_index = s->current != nullptr ? local : -1;
+  if (k.became_current != nullptr) k.became_current(s->current);
 }
 
 uint32_t CursorOffMask(const WaypointPageKind& k) {
@@ -243,6 +244,7 @@ void Tick(const WaypointPageKind& k, WaypointPageState* s) {
   } else {
     s->current = nullptr;
     s->current_index = -1;
+    if (k.became_current != nullptr) k.became_current(nullptr);
   }
   k.draw_nearest(s->current, s->nearest_position, kCrsrLabel);
   SetAttr(0, kWptNearestColumn, 4, kAttrInverse);
@@ -393,6 +395,8 @@ int WaypointPageEvent(const WaypointPageKind& k, WaypointPageState* s, int code)
         }
       } else if (s->cursor_on && !s->nearest_mode) {
         StepCharacter(k, s, code);
+      } else if (!s->cursor_on && k.turn != nullptr) {
+        k.turn(code);
       }
       return 0;
     case kKeyRightCursor:
@@ -442,11 +446,12 @@ void DrawCreateNew(const char* label) {
   PutText(6, kWptLabelColumn, 0, "%-5.5s", label);
 }
 
-void PutNearestBearingRows(const NearestEntry& e) {
+void PutNearestBearingRows(const NearestEntry& e, bool by_heading) {
   double bearing = std::isfinite(e.bearing_mag) ? e.bearing_mag : 0.0;
   int whole = static_cast<int>(bearing) % 360;
   if (whole < 0) whole += 360;
-  double diff = std::remainder(bearing - MagneticTrack(StepAircraft()), 360.0);
+  const double reference = by_heading ? StepAircraft().heading_mag : MagneticTrack(StepAircraft());
+  double diff = std::remainder(bearing - reference, 360.0);
   const bool to = std::fabs(diff) <= kToWithinDeg;
   PutText(4, 12, 0, "%-5s%03d%c%s", "", whole, kCharDegree, to ? "TO" : "FR");
   double km = std::isfinite(e.distance_km) && e.distance_km > 0 ? e.distance_km : 0.0;

@@ -40,6 +40,11 @@ struct WaypointPageKind {
   // the empty nearest form) of position 0..8, each with the label. No publish.
   void (*draw)(const Waypoint* w, const char* label);
   void (*draw_nearest)(const Waypoint* w, int position, const char* label);
+  // APT: the inner knob with the cursor and scan off (turns the pages), and the call made
+  // whenever a waypoint becomes current (loads its procedure names, recomputes the sub-page).
+  // nullptr: not taken / nothing.
+  void (*turn)(int code) = nullptr;
+  void (*became_current)(const Waypoint* w) = nullptr;
 };
 
 struct WaypointPageState {
@@ -75,8 +80,10 @@ void PutNameRows(const char* name);
 void PutMarkerAndLabel(const Waypoint* w, const char* label);
 // The CREATE NEW page with the label.
 void DrawCreateNew(const char* label);
-// Rows 4 and 5 of the nearest form for a nearest-list entry (bearing TO/FR, distance).
-void PutNearestBearingRows(const NearestEntry& e);
+// Rows 4 and 5 of the nearest form for a nearest-list entry (bearing TO/FR, distance). "TO"
+// when the bearing lies within 90 degrees of the aircraft's magnetic track (by_heading: its
+// magnetic heading, as the APT page has it).
+void PutNearestBearingRows(const NearestEntry& e, bool by_heading = false);
 // Rows 4 and 5 of the nearest form without an entry.
 void PutNearestEmptyBearingRows();
 // The nearest list of a kind (NDB, VOR, airport), else nullptr; count capped at nine.
