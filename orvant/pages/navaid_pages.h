@@ -27,6 +27,9 @@ const PointRecord* IntPageCurrent();
 void NdbPageDraw(const NdbRecord* ndb, const char* label);
 void VorPageDraw(const VorRecord* vor, const char* label);
 void IntPageDraw(const PointRecord* point, const char* label);
+// The nearest forms of position 0..8 (NR 1..9); nullptr: the empty nearest form. No publish.
+void NdbPageDrawNearest(const NdbRecord* ndb, int position, const char* label);
+void VorPageDrawNearest(const VorRecord* vor, int position, const char* label);
 
 // The group entries (right window); each takes the power-on reset.
 extern const PageGroup kNdbPageGroup;
