@@ -450,7 +450,8 @@ int SupPageHandler(int code) {
       return kPageDone;
   }
   if (g_sup.cursor) PromptB();
-  Draw();
+  // PULL SCAN reaches the page also when another page is on view: only the page on view draws.
+  if (RightGroupType() == kRightSup) Draw();
   return kPageDone;
 }
 
