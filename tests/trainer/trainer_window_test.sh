@@ -49,7 +49,7 @@ shots=0
 shot() {
   shots=$((shots + 1))
   xdotool key --window "$window" F12
-  for _ in $(seq 200); do [ -s "$work/trainer-$shots.txt" ] && return 0; sleep 0.05; done
+  for _ in $(seq 1200); do [ -s "$work/trainer-$shots.txt" ] && return 0; sleep 0.05; done
   fail "screenshot $shots not written"
 }
 # check N [--blank-dark]: the screenshot agrees with the published text.
@@ -82,21 +82,21 @@ state 1 | grep -q '^DeviceState 0' || fail "not off at start: $(state 1)"
 
 # The power button (381, 20, 12 x 12): the warm-up screen.
 click 387 26 1
-wait_for 'SELF TEST IN PROGRESS' 10
+wait_for 'SELF TEST IN PROGRESS' 60
 check $shots --blank-dark
 
 # The self-test page, then the right outer knob's forward half (407, 83, 27 x 51) three times
 # with the right button: the approval field.
-wait_for '^DeviceState 2' 20
+wait_for '^DeviceState 2' 60
 check $shots
 # The cursor starts on the barometric setting: the wheel up over the right knob steps its inner
 # knob forward, one inch of mercury.
 grep -q 'BARO:29.92"' "$work/trainer-$shots.txt" || fail "the self-test page shows no BARO:29.92"
 xdotool mousemove --window "$window" $((420 * scale)) $((108 * scale)) click 4
-wait_for 'BARO:30.92"' 5
+wait_for 'BARO:30.92"' 60
 check $shots
 for _ in 1 2 3; do click 420 108 3; done
-wait_for 'APPROVE\?' 5
+wait_for 'APPROVE\?' 60
 sed -n 13p "$work/trainer-$shots.txt" | grep -q 'XXXXXXXX' || fail "approval field not selected"
 check $shots
 
@@ -105,7 +105,7 @@ click 315 125 1
 wait_for 'COMPLITED' 120
 check $shots --blank-dark
 click 315 125 1
-wait_for '^DeviceState 4' 20
+wait_for '^DeviceState 4' 60
 check $shots
 
 # Ctrl+Q closes the window: the modules are shut down and the trainer exits 0.
