@@ -49,7 +49,6 @@ bool StartFlightLog(const std::string& file, uint64_t interval_ms) {
   g_log.start_ms = Sim().now_ms;
   g_log.next_ms = Sim().now_ms + g_log.interval_ms;
   std::fputs(kHeader, f);
-  WriteLine();
   return true;
 }
 

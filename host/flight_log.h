@@ -9,8 +9,9 @@
 
 namespace host {
 
-// Starts a log into FILE (replacing it) with its header and a first line at the present time;
-// a line follows every interval_ms of virtual time. False when the file cannot be written.
+// Starts a log into FILE (replacing it) with its header; a line follows every interval_ms of
+// virtual time (none at the start: the navigator may not yet have published for a position just
+// set). False when the file cannot be written.
 bool StartFlightLog(const std::string& file, uint64_t interval_ms);
 // Closes the log (nothing when none is open).
 void StopFlightLog();
