@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "civil_time.h"
+#include "flight_log.h"
 #include "fpu_mode.h"
 #include "gauge_picture.h"
 #include "gps_plan.h"
 #include "key_table.h"
 #include "mouse_routing.h"
+#include "picture_text.h"
 #include "runtime/nav_interface_class.h"
 #include "screen_text.h"
 #include "simulator.h"
@@ -177,6 +179,8 @@ class Interpreter {
     if (c == "state") return State(l);
     if (c == "expect-row") return Expect(l, false);
     if (c == "expect-attrs") return Expect(l, true);
+    if (c == "pixels") return Pixels(l);
+    if (c == "log") return Log(l);
     return Error("unknown command \"" + c + "\"");
   }
 
@@ -387,7 +391,43 @@ class Interpreter {
         return Malformed(l, "milliseconds must be 0..1000000000");
       ms = static_cast<uint64_t>(v);
     }
-    PassTime(ms, fly);
+    PassTimeLogged(ms, fly);
+    return Ok();
+  }
+
+  // log FILE [SECONDS] | log off: the flight log (flight_log.h), a line every SECONDS (60).
+  Failure Log(const Line& l) {
+    if (l.args.size() == 1 && l.args[0] == "off") {
+      StopFlightLog();
+      return Ok();
+    }
+    if (l.args.size() != 1 && l.args.size() != 2) return Malformed(l, "expected FILE [SECONDS] or off");
+    double seconds = 60;
+    if (l.args.size() == 2 && (!ParseNumber(l.args[1], &seconds) || seconds < 0.001 || seconds > 1e6))
+      return Malformed(l, "seconds must be 0.001..1000000");
+    if (!StartFlightLog(l.args[0], static_cast<uint64_t>(std::llround(seconds * 1000))))
+      return Error("cannot write " + l.args[0]);
+    return Ok();
+  }
+
+  // pixels X Y W H: that rectangle of gauge "Orvant" (or the first gauge) as text (picture_text.h).
+  Failure Pixels(const Line& l) {
+    if (Failure f = Arity(l, 4); f.status) return f;
+    long long v[4] = {};
+    for (int i = 0; i < 4; ++i) {
+      const long long lo = i < 2 ? 0 : 1, hi = i < 2 ? 100000 : kPictureTextMaxSide;
+      if (!ParseInteger(l.args[i], lo, hi, &v[i]))
+        return Malformed(l, "X and Y 0..100000, W and H 1.." + std::to_string(kPictureTextMaxSide));
+    }
+    InstalledGauge* g = FindGauge("Orvant");
+    if (g == nullptr && !Sim().gauges.empty()) g = Sim().gauges.front().get();
+    if (g == nullptr) return Error("no gauge installed to paint");
+    int width = 0, height = 0;
+    const std::vector<uint32_t> pixels = PaintGauge(g, &width, &height);
+    for (const std::string& row : PictureText(pixels, width, height, static_cast<int>(v[0]),
+                                              static_cast<int>(v[1]), static_cast<int>(v[2]),
+                                              static_cast<int>(v[3])))
+      Print(row);
     return Ok();
   }
 
@@ -648,6 +688,7 @@ int RunScript(const std::string& text, ScriptOutput* output) {
       status = f.status;
     }
   }
+  StopFlightLog();
   StopSimulator();
   plat::DetachAllVirtualJoysticks();
   return status;

@@ -15,15 +15,23 @@ host=$(find "$root/build/native" -name simhost -type f -perm -u+x | head -n 1)
 module=$(find "$root/build/native" -name orvant.gau | head -n 1)
 writer=$(find "$root/build/native" -name scenery_writer -type f -perm -u+x | head -n 1)
 # A fresh simulator folder every run: the first power-up finds no database and builds it.
-rm -rf out/sim
-mkdir -p out
+rm -rf out/sim out/frames
+mkdir -p out/frames
 "$writer" --demo-world "$root/out/sim"
 # FPL 0 for the flight at the end of the demonstration: six waypoints of this world.
 mkdir -p out/sim/QXD_ORVANT
 cp tests/guidance/host/demo_route_fpls.dat out/sim/QXD_ORVANT/fpls.dat
+# The same route for the report's map: ident,lat,lon of each FPL 0 point.
+{
+  echo "ident,lat,lon"
+  sed -n '/^\[FPL\.0\]/,/^PointsCount/s/^Point\.[0-9]*=.*ICAO_ID=\[\([^]]*\)\] Lat=\[\([^]]*\)\] Lon=\[\([^]]*\)\].*/\1,\2,\3/p' \
+    tests/guidance/host/demo_route_fpls.dat
+} > out/route.csv
 sed -e "s|@SIM@|$root/out/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$root/out|g" \
   scripts/demo.host > out/demo.host
 "$host" out/demo.host | tee out/demo.txt
+# The moving map along the route: the frames joined into one animated PNG (5 frames a second).
+python3 scripts/apng.py out/nav5-flight.png 200 out/frames/nav5-*.png
 echo "database files written to $root/out/sim/QXD_ORVANT; pictures written to $root/out"
 # The report: the pictures, the screens, the route and the cross-track deviation in one page.
 python3 scripts/demo_report.py out

@@ -12,6 +12,7 @@
 #include "guidance/route_internal.h"
 #include "navdb/variation.h"
 #include "core/page_services.h"
+#include "display/overlay_inputs.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ void PublishIdle() {
   GuidanceOutputs& o = g_guidance_outputs;
   o.readiness.store(0, std::memory_order_relaxed);
   o.leg_active.store(0, std::memory_order_relaxed);
+  DeviationReading d;
+  d.valid = 0;
+  d.full_scale = CdiFullScaleNm();
+  PublishDeviation(d);  // the CDI shows its flag
+}
+
+// The CDI needle: the published cross-track (the next leg's while anticipating the turn), the
+// selected full scale and the active leg's TO/FROM.
+void PublishNeedle(const RouteState& r) {
+  DeviationReading d;
+  d.valid = 1;
+  d.deviation = r.cross_track_m / kNmToMetres;
+  d.full_scale = CdiFullScaleNm();
+  d.to_from = r.leg.to_flag != 0 ? kDeviationTo : kDeviationFrom;
+  PublishDeviation(d);
 }
 
 void Publish(const RouteState& r) {
@@ -51,6 +67,7 @@ void Publish(const RouteState& r) {
   o.bearing_deg.store(r.leg.bearing, std::memory_order_relaxed);
   o.leg_active.store(1, std::memory_order_relaxed);
   o.readiness.store(r.readiness, std::memory_order_relaxed);
+  PublishNeedle(r);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The one place that gathers what the moving map reads: the aircraft from the worker's snapshot,
 // the nearest stations and the nearest airport's runways from the database, and the active route.
+#include <cmath>
 #include <cstring>
 
+#include "display/screen_buffer.h"
+#include "guidance/active_route.h"
+#include "guidance/aircraft_fix.h"
+#include "guidance/flight_plan.h"
 #include "guidance/nav5_page.h"
 #include "guidance/nav_math.h"
+#include "guidance/nav_mode.h"
 #include "navdb/database.h"
 
 namespace {
@@ -45,6 +51,61 @@ void GatherStations(MapInputs* in) {
   }
 }
 
+void SetPoint(MapRoutePoint* p, double lat, double lon, const Waypoint* w) {
+  p->lat = lat;
+  p->lon = lon;
+  p->record = w;
+  if (w != nullptr) {
+    std::memcpy(p->ident, w->ident, kIdentSize);
+    p->ident[kIdentSize - 1] = 0;
+  }
+}
+
+int32_t MapNavigationOf(int32_t type) {
+  switch (type) {
+    case kNavDirect: return kNavDirectTo;
+    case kNavDirectPlan: return kNavDirectToPlan;
+    default: return kNavFlightPlan;
+  }
+}
+
+// FPL 0's waypoints as the map's points (header and empty entries have no position and are left
+// out, so a leg joins the waypoints on either side of them); the active FPL 0 index becomes the
+// index of its point.
+void GatherRoute(const AircraftSnapshot& snap, MapInputs* in) {
+  const FlightPlan& plan = g_flight_plans[0];
+  const int active_entry = ActiveIndex();
+  int active_point = -1;
+  const int count = plan.count < kPlanEntryCapacity ? plan.count : kPlanEntryCapacity;
+  for (int i = 0; i < count && in->point_count < kMapMaxRoutePoints; ++i) {
+    const Waypoint* w = plan.entries[i].waypoint;
+    if (w == nullptr || !std::isfinite(w->lat) || !std::isfinite(w->lon)) continue;
+    if (i == active_entry) active_point = in->point_count;
+    SetPoint(&in->points[in->point_count++], w->lat, w->lon, w);
+  }
+  const ActiveLeg* leg = ActiveLegRecord();
+  if (leg == nullptr) return;
+  const int32_t type = NavigationType();
+  in->leg_active = 1;
+  in->navigation = MapNavigationOf(type);
+  in->obs_mode = NavigationMode() == kModeObs ? 1 : 0;
+  in->active_index = type == kNavDirect ? -1 : active_point;
+  in->leg_has_start = leg->from_waypoint != nullptr ? 1 : 0;
+  in->leg_start_lat = leg->from_lat;
+  in->leg_start_lon = leg->from_lon;
+  SetPoint(&in->active, leg->to_lat, leg->to_lon, leg->to_waypoint);
+  if (type != kNavDirect && active_point >= 0 && active_point + 1 < in->point_count) {
+    in->next_valid = 1;
+    in->next = in->points[active_point + 1];
+  }
+  in->desired_track = leg->desired_track;
+  in->cross_track_nm = leg->cross_track_nm;
+  in->distance_nm = leg->distance_nm;
+  in->bearing_mag = leg->bearing;
+  in->obs_course = ObsCourse();
+  in->alert_attr = WaypointAlert(FixOf(snap)) ? kAttrBlink : 0;
+}
+
 }  // namespace
 
 void GatherMapInputs(const AircraftSnapshot& a, MapInputs* in) {
@@ -55,7 +116,5 @@ void GatherMapInputs(const AircraftSnapshot& a, MapInputs* in) {
   in->track_display = MagneticTrackDisplay(a);
   in->heading_mag = a.heading_mag;
   GatherStations(in);
-  // The active route (FPL 0's points, the active leg, Direct-To and the guidance values) is
-  // filled here from the route store once it is connected; until then the map shows the
-  // aircraft and the stations around it.
+  GatherRoute(a, in);
 }

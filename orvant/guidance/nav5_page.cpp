@@ -366,8 +366,17 @@ void MapRangeReset() {
 }
 
 uint32_t Nav5ExtraMask(PageWindow window) {
-  if (g_map.cursor == 0) return 0;
-  return window == kWindowLeft ? kLeftOuterKnob : kRightOuterKnob;
+  const bool left = window == kWindowLeft;
+  const bool on = CombinedShown() ? (left ? g_map.left_menu : g_map.right_menu) != 0 : g_map.cursor != 0;
+  if (!on) return 0;
+  return left ? kLeftOuterKnob : kRightOuterKnob;
+}
+
+bool Nav5TakesInnerKnob(PageWindow window) {
+  const bool left = window == kWindowLeft;
+  if (!CombinedShown()) return g_map.cursor != 0;
+  if (left) return g_map.left_menu != 0;
+  return g_map.right_menu != 0 || g_inputs.scan_on != 0;
 }
 
 int Nav5Event(int code, PageWindow window) {

@@ -18,8 +18,13 @@
 // kEventInitialise / kEventPowerOff (state reset), kEventTick (MapTick, then DrawNav5).
 int Nav5Event(int code, PageWindow window);
 
-// The codes the window's NAV mask takes in addition while its map cursor is on (its outer knob).
+// The codes the window's NAV mask takes in addition while its map cursor is on, or in the
+// combined map while that side's menu is on (its outer knob).
 uint32_t Nav5ExtraMask(PageWindow window);
+
+// Whether the window's inner knob works the map (the single-window map cursor, the combined
+// map's menu of that side, or the right side's Direct-To scan) rather than turning the page.
+bool Nav5TakesInnerKnob(PageWindow window);
 
 // AUTO range in the combined map.
 void MapTick();

@@ -1,12 +1,13 @@
 // The NAV page controller of both windows: page selection with the inner knobs, the NAV 3 OBS
-// cursor, the NAV 4 cursor with the VNAV entries, and drawing (NAV 5, the map, stays with the
-// map's own code).
+// cursor, the NAV 4 cursor with the VNAV entries, and drawing. NAV 5, the moving map, is its own
+// page: it takes the window's events and adds its cursor's codes to the window's mask.
 #include "guidance/nav_pages.h"
 
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/fpl_pages.h"
+#include "guidance/nav5_page.h"
 #include "guidance/active_route.h"
 #include "guidance/nav_mode.h"
 #include "guidance/nav_page_rows.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr uint32_t kLeftBaseMask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;
 constexpr uint32_t kRightBaseMask = kKeyRightCursor | kRightInnerKnob;
 constexpr int kNavPages = 5;
-constexpr int kNav3 = 3, kNav4 = 4, kNav1 = 1;
+constexpr int kNav3 = 3, kNav4 = 4, kNav1 = 1, kNav5 = 5;
 // NAV 4 cursor cells (screen columns).
 constexpr int kSelRow = 3, kOffsetRow = 4, kAngleRow = 5;
 constexpr int kSelFirst = 16, kSelLast = 18;
@@ -36,10 +37,14 @@ struct NavControllerState {
 };
 NavControllerState g_nav;
 
+uint32_t MapMask(PageWindow w) { return NavPageNumber(w) == kNav5 ? Nav5ExtraMask(w) : 0; }
+
 void UpdateMasks() {
-  g_nav_left_mask = kLeftBaseMask | (g_nav.nav3_cursor[kWindowLeft] ? kLeftOuterKnob : 0);
+  g_nav_left_mask = kLeftBaseMask | (g_nav.nav3_cursor[kWindowLeft] ? kLeftOuterKnob : 0) |
+                    MapMask(kWindowLeft);
   g_nav_right_mask = kRightBaseMask |
-                     (g_nav.nav3_cursor[kWindowRight] || g_nav.nav4_cursor ? kRightOuterKnob : 0);
+                     (g_nav.nav3_cursor[kWindowRight] || g_nav.nav4_cursor ? kRightOuterKnob : 0) |
+                     MapMask(kWindowRight);
 }
 
 void Reset() {
@@ -50,14 +55,22 @@ void Reset() {
   UpdateMasks();
 }
 
-bool CombinedNav1() {
+bool BothOn(int page) {
   return LeftGroupType() == kLeftNav && RightGroupType() == kRightNav &&
-         NavPageNumber(kWindowLeft) == kNav1 && NavPageNumber(kWindowRight) == kNav1;
+         NavPageNumber(kWindowLeft) == page && NavPageNumber(kWindowRight) == page;
 }
 
+bool CombinedNav1() { return BothOn(kNav1); }
+
 void Draw(PageWindow w) {
-  AircraftFix a = FixOf(StepAircraft());
   int page = NavPageNumber(w);
+  if (page == kNav5) {
+    // The combined map is one page over both windows: the left window draws it.
+    if (w == kWindowRight && BothOn(kNav5)) return;
+    Nav5Event(kEventTick, w);
+    return;
+  }
+  AircraftFix a = FixOf(StepAircraft());
   if (CombinedNav1()) {
     if (w == kWindowLeft) DrawCombinedNav1(a);
     return;
@@ -144,9 +157,11 @@ int Handle(PageWindow w, int code) {
       // reset at the release.
       AddDatabaseListener(kListenFplPage, FplPageHandler);
       AddDatabaseListener(kListenNavPage, NavPageLeft);
+      Nav5Event(code, w);
       Reset();
       return kPageDone;
     case kEventPowerOff:
+      Nav5Event(code, w);
       Reset();
       return kPageDone;
     case kEventTick:
@@ -166,6 +181,18 @@ int Handle(PageWindow w, int code) {
   bool forward_outer = code == (left ? kKeyLeftOuterForward : kKeyRightOuterForward);
   uint32_t bits = code > 0 ? static_cast<uint32_t>(code) : 0;
 
+  if (page == kNav5) {
+    // The inner knob turns the page unless the map's cursor or menu uses it.
+    if ((bits & inner) && !Nav5TakesInnerKnob(w)) {
+      TurnPage(w, forward_inner ? 1 : -1);
+      UpdateMasks();
+      Draw(w);
+    } else {
+      Nav5Event(code, w);
+      UpdateMasks();
+    }
+    return kPageDone;
+  }
   if (bits & inner) {
     if (page == kNav3 && g_nav.nav3_cursor[w]) {
       StepObsCourse(forward_inner ? 1 : -1);
@@ -203,5 +230,8 @@ int NavPageRight(int code) { return Handle(kWindowRight, code); }
 constinit const PageGroup kNavLeftPageGroup = {kLeftNav, NavPageLeft, &g_nav_left_mask, kNoticePowerOn};
 constinit const PageGroup kNavRightPageGroup = {kRightNav, NavPageRight, &g_nav_right_mask};
 
-void NavMapCursorsOff() {}
-void NavMapRangeReset() {}
+void NavMapCursorsOff() {
+  MapCursorsOff();
+  UpdateMasks();
+}
+void NavMapRangeReset() { MapRangeReset(); }

@@ -20,7 +20,7 @@ trap 'rm -rf "$work"' EXIT
 writer=$(find "$native" -name scenery_writer -type f -perm -u+x | head -n 1)
 run() {  # name, build, module, program...
   local name=$1 module=$3; shift 3
-  mkdir -p "$work/$name/out"
+  mkdir -p "$work/$name/out/frames"
   "$writer" --demo-world "$work/$name/sim" >/dev/null
   sed -e "s|@SIM@|$work/$name/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$work/$name/out|g" \
     "$here/../../scripts/demo.host" > "$work/$name/demo.host"

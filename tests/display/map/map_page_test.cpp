@@ -10,6 +10,7 @@
 #include "display/overlay_inputs.h"
 #include "display/screen_buffer.h"
 #include "guidance/nav5_page.h"
+#include "guidance/nav_pages.h"
 #include "map_fixture.h"
 
 namespace {
@@ -90,6 +91,31 @@ TEST_F(Nav5Page, WindowCursorStepsRangeAndOrientation) {
   Nav5Event(kKeyLeftCursor, kWindowLeft);
   EXPECT_EQ(Nav5ExtraMask(kWindowLeft), 0u);
   EXPECT_EQ(Row(6, 0, 4), "NAV 5");
+}
+
+// Through the NAV page controller as the dispatcher drives it: NAV 5 takes its window's codes,
+// the window's mask gains the outer knob while the map cursor is on, the inner knob turns the
+// page only with the cursor off, and the page arrangement's calls reach the map.
+TEST_F(Nav5Page, TheNavControllerHandsNav5ItsEvents) {
+  NavPageLeft(kEventTick);
+  EXPECT_EQ(Row(6, 0, 4), "NAV 5");
+  EXPECT_EQ(g_nav_left_mask & kLeftOuterKnob, 0u);
+  NavPageLeft(kKeyLeftCursor);
+  EXPECT_EQ(CurrentMapState().cursor, 1);
+  EXPECT_EQ(g_nav_left_mask & kLeftOuterKnob, static_cast<uint32_t>(kLeftOuterKnob));
+  NavPageLeft(kKeyLeftInnerForward);  // the range, not the page
+  EXPECT_EQ(NavPageNumber(kWindowLeft), 5);
+  EXPECT_EQ(CurrentMapState().range, 30);
+  NavMapCursorsOff();
+  EXPECT_EQ(CurrentMapState().cursor, 0);
+  EXPECT_EQ(g_nav_left_mask & kLeftOuterKnob, 0u);
+  // The range index follows the range again after a combined map's AUTO left it elsewhere.
+  MutableMapState().range_index = kMapRangeAuto;
+  NavMapRangeReset();
+  EXPECT_EQ(kMapRanges[CurrentMapState().range_index], 30);
+  NavPageLeft(kKeyLeftInnerForward);  // cursor off: NAV 5 -> NAV 1
+  EXPECT_EQ(NavPageNumber(kWindowLeft), 1);
+  EXPECT_NE(Row(6, 0, 4), "NAV 5");
 }
 
 TEST_F(Nav5Page, RightWindowText) {
