@@ -10,6 +10,7 @@
 #include "guidance/vertical_nav.h"
 #include "navdb/database.h"
 #include "navdb/nearest.h"
+#include "pages/apt_pages.h"
 #include "platform/platform.h"
 #include "core/device_state.h"
 #include "core/key_event.h"
@@ -82,6 +83,9 @@ void PowerOn() {
   ResetScanList();
   ResetGuidance();
   NotifyPages(kNoticePowerOn);
+  // The APT page takes no power-on reset (it starts at the first database load), but it holds
+  // airport records: it hears of every load and every release of the database.
+  AddDatabaseListener(kListenAptPage, AptPageHandler);
   LoadDisplayColours();
 }
 
