@@ -109,7 +109,8 @@ wait_for '^DeviceState 4' 60
 check $shots
 
 # Ctrl+Q closes the window: the modules are shut down and the trainer exits 0.
-xdotool key --window "$window" ctrl+q
+# (the window may be gone before xdotool sends the key releases: its complaint is not the test's)
+xdotool key --window "$window" ctrl+q 2>/dev/null || true
 status=0
 wait "$trainer_pid" || status=$?
 trainer_pid=""
