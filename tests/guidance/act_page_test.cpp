@@ -9,11 +9,6 @@
 namespace guidance_test {
 namespace {
 
-std::string RightRow(int row) {
-  char text[32];
-  ReadText(row, 12, 22, text);
-  return text;
-}
 
 class ActPageTest : public PageTest {
  protected:

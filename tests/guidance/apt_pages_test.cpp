@@ -11,26 +11,6 @@
 namespace guidance_test {
 namespace {
 
-std::string RightRow(int row) {
-  char text[32];
-  ReadText(row, 12, 22, text);
-  return text;
-}
-std::string Label() {
-  char text[8];
-  ReadText(6, 18, 22, text);
-  return text;
-}
-std::string StatusText() {
-  char text[16];
-  ReadText(6, 6, 16, text);
-  return text;
-}
-std::string Deg(std::string s) {
-  for (char& c : s)
-    if (c == '@') c = static_cast<char>(kCharDegree);
-  return s;
-}
 
 void SetRunway(RunwayRecord* r, const char* primary, const char* secondary, uint8_t lights, uint8_t pattern) {
   std::strcpy(r->primary_label, primary);

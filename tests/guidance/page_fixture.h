@@ -25,6 +25,28 @@ inline std::string LeftRow(int row) {
   ReadText(row, 0, 10, text);
   return text;
 }
+inline std::string RightRow(int row) {
+  char text[32];
+  ReadText(row, 12, 22, text);
+  return text;
+}
+// The right window's label (row 6, columns 18-22) and the mode line's temporary text.
+inline std::string Label() {
+  char text[8];
+  ReadText(6, 18, 22, text);
+  return text;
+}
+inline std::string StatusText() {
+  char text[16];
+  ReadText(6, 6, 16, text);
+  return text;
+}
+// Expected rows are written with '@' for the degree sign.
+inline std::string Deg(std::string s) {
+  for (char& c : s)
+    if (c == '@') c = static_cast<char>(kCharDegree);
+  return s;
+}
 
 class PageTest : public GuidanceTest {
  protected:

@@ -13,11 +13,6 @@
 namespace guidance_test {
 namespace {
 
-std::string RightRow(int row) {
-  char text[32];
-  ReadText(row, 12, 22, text);
-  return text;
-}
 const std::string kDeg(1, static_cast<char>(176));
 
 // Great-circle distance in NM on the navigator's sphere (haversine, typed from the definition).

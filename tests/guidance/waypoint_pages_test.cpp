@@ -15,26 +15,6 @@ namespace {
 
 constexpr char kDeg = static_cast<char>(kCharDegree);
 
-std::string RightRow(int row) {
-  char text[32];
-  ReadText(row, 12, 22, text);
-  return text;
-}
-std::string Label() {
-  char text[8];
-  ReadText(6, 18, 22, text);
-  return text;
-}
-std::string StatusText() {
-  char text[16];
-  ReadText(6, 6, 16, text);
-  return text;
-}
-std::string Deg(std::string s) {
-  for (char& c : s)
-    if (c == '@') c = kDeg;
-  return s;
-}
 
 // The aircraft flies east at 55.0 N 37.5 E (PageTest).
 class WaypointPagesTest : public PageTest {
