@@ -45,6 +45,14 @@ int PositionBasedChoice(const AircraftFix& a) {
     if (p.entries[i].waypoint != nullptr) listed[count++] = i;
   if (count < 2 || !a.has_fix) return 0;
 
+  // The first waypoint leads a leg only until the route has sequenced past its first leg: on
+  // a route that comes back near its start (a round trip, a loop), the first waypoint ahead
+  // again must not pull the route back to its beginning. Without that, the first and the
+  // returning waypoint compete every step and the leg flips between them while the autopilot
+  // steers towards each in turn.
+  int32_t type = NavigationType();
+  bool first_may_lead =
+      !((type == kNavPlan || type == kNavDirectPlan) && Route().active_index > listed[1]);
   double var = FixAircraftVariation(a);
   double track = FixMagneticTrack(a);
   int nearest = -1, nearest_ahead = -1, leg = -1;
@@ -64,7 +72,8 @@ int PositionBasedChoice(const AircraftFix& a) {
       ahead_d = d;
     }
     // The first waypoint has no predecessor; it never stays the TO (see below).
-    if (ahead && (k == 0 || !previous_ahead) && (leg < 0 || d < leg_whole_km)) {
+    bool opens_leg = k == 0 ? first_may_lead : !previous_ahead;
+    if (ahead && opens_leg && (leg < 0 || d < leg_whole_km)) {
       leg = k;
       leg_whole_km = std::floor(d);
     }

@@ -145,6 +145,28 @@ TEST_F(RouteTest, ARoundTripDirectToTheDestinationIsNotTakenForTheDeparture) {
   EXPECT_EQ(NavigationType(), kNavDirect);
 }
 
+// A round trip: leaving, the departure leads the first leg; coming home, the departure ahead
+// again is the destination, never the start of the route (which would turn the aircraft back
+// onto AAA>BBB, and on a loop flip the leg between the two every few steps).
+TEST_F(RouteTest, ARoundTripLeavesAndComesHomeOnTheRightLegs) {
+  SetPlan(0, {"AAA", "BBB", "CCC", "DDD", "EEE", "AAA"});
+  struct Case {
+    double lat, lon, track;
+    const char* leg;
+    int active;
+  } cases[] = {
+      {55.0, 36.5, 90, "AAA>BBB", 1},   // before the departure, heading for it
+      {56.0, 38.0, 270, "DDD>EEE", 4},  // on the way round: the first waypoint ahead, farther
+      {55.5, 37.25, 197, "EEE>AAA", 5}, // the last leg: both AAA entries ahead, as near
+      {55.1, 37.05, 197, "EEE>AAA", 5},
+  };
+  for (const Case& c : cases) {
+    Step(Aircraft(c.lat, c.lon, c.track, 250));
+    EXPECT_EQ(From() + ">" + To(), c.leg) << c.lat << " " << c.lon;
+    EXPECT_EQ(ActiveIndex(), c.active) << c.lat << " " << c.lon;
+  }
+}
+
 TEST_F(RouteTest, ObsModeWithoutALegIsRefused) {
   EXPECT_EQ(SwitchToObs(Aircraft(55, 37, 90, 250)), kObsNoActiveWaypoint);
   EXPECT_EQ(NavigationMode(), kModeLeg);
