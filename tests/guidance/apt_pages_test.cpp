@@ -200,6 +200,25 @@ TEST_F(AptPagesTest, Apt7SelectionWithAnEmptyRunwayListAndItsEnd) {
   EXPECT_EQ(Rows(), " UUEE      |NO SID/STAR|FOR THIS   |AIRPORT    |IN DATABASE|           |APT 7");
 }
 
+// RT names the end with right-hand traffic: a single runway 09/27 with only the secondary
+// end's bit (0x20) names 27; with the primary end's bit (0x04) as well, 09.
+TEST_F(AptPagesTest, RightHandTrafficOfASingleRunway) {
+  struct Case {
+    uint8_t pattern;
+    const char* rows;
+  } cases[] = {
+      {0x20, " UUDD      | RT 27     |09 /27     | 11475' HRD|           |           |APT+3"},
+      {0x24, " UUDD      | RT 09     |09 /27     | 11475' HRD|           |           |APT+3"},
+      {0x00, " UUDD      |           |09 /27     | 11475' HRD|           |           |APT+3"},
+  };
+  for (const Case& c : cases) {
+    SetRunway(&g_nav_db.airports[0].runways[0], "09", "27", 0, c.pattern);
+    Key(kKeyRightInnerBack);  // APT 4 -> APT 3 at its last (only) runway pair
+    EXPECT_EQ(Rows(), c.rows);
+    Key(kKeyRightInnerForward);  // back to APT 4
+  }
+}
+
 TEST_F(AptPagesTest, NearestFormShowsTheLongestRunwayAndAlwaysApt1) {
   Scan(true);
   Key(kKeyRightInnerBack);  // from index 0 into NR 1
