@@ -419,11 +419,15 @@ const AirportRecord* AptPageCurrent() { return AsAirport(g_apt_state.current); }
 
 void AptPageDrawAt(const AirportRecord* airport, int page, int sub_page, const char* label) {
   const AptState saved = g_apt;
+  // A selection under way on APT 7 belongs to the page's own airport: others show their names.
+  const AptSelection saved_selection = g_apt_selection;
+  AptSelectionReset();
   g_apt.page = std::clamp(page, kFirstPage, kLastPage);
   g_apt.sub_page = sub_page;
   g_apt.sub_count = g_apt.page == kComPage ? ComSubCount(airport) : RunwaySubCount(airport);
   DrawAirport(reinterpret_cast<const Waypoint*>(airport), label != nullptr ? label : "APT 1");
   g_apt = saved;
+  g_apt_selection = saved_selection;
 }
 
 bool AptRunwayDiagramShown() {
