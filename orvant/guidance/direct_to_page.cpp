@@ -11,6 +11,8 @@
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
 #include "guidance/aircraft_fix.h"
+#include "guidance/flight_plan.h"
+#include "guidance/fpl_pages.h"
 #include "guidance/ident_entry.h"
 #include "guidance/nav_math.h"
 #include "guidance/nav_mode.h"
@@ -33,6 +35,7 @@ struct DirectToState {
   bool cancel_requested;
   bool keep_obs;
   bool confirmed;
+  bool awaiting_user;  // the user-waypoint page creates a waypoint for the typed ident
   IdentEntry entry;
   IdentMatch matches[kMaxMatches];
   int match_count;
@@ -41,12 +44,28 @@ DirectToState g_dt;
 
 bool HasCandidate() { return g_dt.candidate.waypoint != nullptr; }
 
+// The proposal, by the first rule that gives a waypoint: the waypoint on view in the right
+// window; with PULL SCAN the scan list item; the FPL 0 entry under the FPL page's cursor; the
+// active waypoint.
 void ChooseProposal() {
   std::memset(&g_dt.candidate, 0, sizeof g_dt.candidate);
   g_dt.plan_waypoint = false;
+  const WaypointRef right = CurrentRightWaypoint();
+  if (right.record != nullptr) {
+    g_dt.candidate.type = right.kind;
+    g_dt.candidate.waypoint = right.record;
+    return;
+  }
   const FlightPlanEntry* scan = ScanItem();
   if (PullScanOn() && scan != nullptr) {
     g_dt.candidate = *scan;
+    return;
+  }
+  const int under_cursor = g_dt.return_page == kLeftFpl && FplShownPlan() == 0 ? FplCursorEntry() : -1;
+  const FlightPlan* fpl0 = PlanAt(0);
+  if (under_cursor >= 0 && under_cursor < fpl0->count && fpl0->entries[under_cursor].waypoint != nullptr) {
+    g_dt.candidate = fpl0->entries[under_cursor];
+    g_dt.plan_waypoint = true;
     return;
   }
   const ActiveLeg* leg = ActiveLegRecord();
@@ -89,6 +108,7 @@ void Open() {
   g_dt.cancel_requested = false;
   g_dt.keep_obs = false;
   g_dt.entry.active = false;
+  g_dt.awaiting_user = false;
   g_dt.confirmed = !HasCandidate();
 }
 
@@ -125,7 +145,12 @@ void Activate() {
 // ENT while typing: one record becomes the candidate; several go to the chooser.
 void TakeTyped() {
   g_dt.match_count = IdentMatches(g_dt.entry, g_dt.matches, kMaxMatches);
-  if (g_dt.match_count == 0) return;  // no record: the user-waypoint page takes over (SUP page)
+  if (g_dt.match_count == 0) {
+    // No record of that ident: the user-waypoint page offers to create it and answers with -2.
+    SelectRightGroup(kRightSup, 0);
+    g_dt.awaiting_user = StartUserWaypointCreation(g_dt.entry.text, kLeftDirectTo) == 0;
+    return;
+  }
   if (g_dt.match_count == 1) {
     g_dt.entry.active = false;
     g_dt.candidate = FlightPlanEntry{};
@@ -164,6 +189,22 @@ int DirectToPageHandler(int code) {
       if (g_dt.plan_waypoint) g_dt.plan_waypoint = false;
       EndDirectToAfterPassage();
       return kPageDone;
+    case kEventUserWaypointCreated: {
+      // Only an ident handed over from this page takes the new waypoint, and goes to it at once.
+      const WaypointRef shown = CurrentRightWaypoint();
+      const Waypoint* created = shown.kind == kSupplemental ? shown.record : nullptr;
+      if (!g_dt.entry.active || !g_dt.awaiting_user || created == nullptr || created->ident[0] == '\0')
+        return kPageDone;
+      g_dt.awaiting_user = false;
+      g_dt.entry.active = false;
+      g_dt.candidate = FlightPlanEntry{};
+      g_dt.candidate.type = kEntrySupplemental;
+      g_dt.candidate.waypoint = created;
+      g_dt.plan_waypoint = false;
+      g_dt.cancel_requested = false;
+      Activate();
+      return kPageConsumed;
+    }
     case kEventChooserClosed: {
       int32_t k = ChooserResult();
       if (k < 0 || k >= g_dt.match_count) return DirectToPageHandler(kKeyClear);
@@ -181,7 +222,7 @@ int DirectToPageHandler(int code) {
     case kKeyLeftInnerForward:
     case kKeyLeftInnerBack: {
       int step = code == kKeyLeftInnerForward ? 1 : -1;
-      if (g_dt.entry.active && g_dt.confirmed) break;
+      if (g_dt.entry.active && (g_dt.confirmed || g_dt.awaiting_user)) break;
       if (PullScanOn()) {
         if (ScanCount() == 0) break;
         if (g_dt.entry.active) {
@@ -201,10 +242,12 @@ int DirectToPageHandler(int code) {
     }
     case kKeyLeftOuterForward:
     case kKeyLeftOuterBack:
-      if (g_dt.entry.active && !g_dt.confirmed)
+      if (g_dt.entry.active && !g_dt.confirmed && !g_dt.awaiting_user)
         MoveIdentColumn(&g_dt.entry, code == kKeyLeftOuterForward ? 1 : -1);
       break;
     case kKeyEnt:
+      // The user-waypoint page in the right window takes ENT while it creates the waypoint.
+      if (g_dt.entry.active && g_dt.awaiting_user) return kPageDone;
       if (g_dt.confirmed) {
         Activate();
         return kPageConsumed;
@@ -219,6 +262,7 @@ int DirectToPageHandler(int code) {
       if (HasCandidate() || g_dt.entry.active) {
         std::memset(&g_dt.candidate, 0, sizeof g_dt.candidate);
         g_dt.entry.active = false;
+        g_dt.awaiting_user = false;
         g_dt.cancel_requested = true;
         g_dt.confirmed = true;
       } else {

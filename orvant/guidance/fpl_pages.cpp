@@ -501,6 +501,9 @@ int FplPageHandler(int code) {
       MoveBack();
       break;
     case kKeyEnt:
+      // With the cursor off, or while the user-waypoint page creates the waypoint for the typed
+      // line, ENT belongs to the right window (APT 7, the SUP page).
+      if (!g_fpl.cursor_on || (g_fpl.entry.active && g_fpl.awaiting_user)) return kPageDone;
       Confirm();
       break;
     case kEventChooserClosed: {
@@ -544,6 +547,11 @@ int32_t FplRowEntry(int row) {
 }
 
 bool FplCursorOn() { return g_fpl.cursor_on; }
+
+int32_t FplCursorEntry() {
+  if (!g_fpl.cursor_on || g_fpl.entry.active || g_fpl.command != kCommandNone) return -1;
+  return g_fpl.cursor_index >= 0 && g_fpl.cursor_index < Shown()->count ? g_fpl.cursor_index : -1;
+}
 
 const char* FplPendingUserIdent() { return g_fpl.entry.active && g_fpl.awaiting_user ? g_fpl.entry.text : nullptr; }
 

@@ -23,6 +23,9 @@ void EndFpl0Edit();
 int32_t FplShownPlan();
 int32_t FplRowEntry(int row);
 bool FplCursorOn();
+// The plan entry under the cursor while the cursor is on and no ident is being typed; -1
+// otherwise. The Direct-To page proposes its waypoint.
+int32_t FplCursorEntry();
 // While the FPL page waits for the user-waypoint page to create a waypoint for the ident typed
 // into its line (no record had it): that ident (5 characters, blank-padded); nullptr otherwise.
 // The page takes the waypoint only with kEventUserWaypointCreated while it waits.

@@ -133,6 +133,9 @@ void LoadPoints(AirportRecord* a, const Kind& kind, const char* name, const char
                 bool with_runway_point) {
   if (a == nullptr || name == nullptr || runway == nullptr) return;
   NameList*& list = FreshList(a, kind);
+  // A load that finds no section leaves no points: the array always matches the list.
+  PointArray* points = kind.points;
+  std::memset(points, 0, sizeof *points);
   char file[plat::kMaxPath];
   if (!ProcedureFilePath(a, file, sizeof file)) return;
   int32_t n = SectionCount(file, a, kind);
@@ -146,8 +149,6 @@ void LoadPoints(AirportRecord* a, const Kind& kind, const char* name, const char
   }
   if (!found) return;
 
-  PointArray* points = kind.points;
-  std::memset(points, 0, sizeof *points);
   Waypoint runway_point;
   bool have_runway = with_runway_point && RunwayPoint(a, runway, &runway_point);
   int32_t room = kProcedurePointMax - (have_runway ? 1 : 0);

@@ -48,7 +48,7 @@ void SelectStar(AirportRecord* airport, const char* name);
 // (STAR) point array. A STAR also gets the runway threshold as its last point when one of the
 // airport's runway directions is written as runway: "RW%02d%s" at the primary threshold for
 // the primary direction, at the reciprocal threshold for the secondary direction. That point is
-// not named in the list.
+// not named in the list. A load that finds no section leaves the list and the array empty.
 void LoadSidPoints(AirportRecord* airport, const char* name, const char* runway);
 void LoadStarPoints(AirportRecord* airport, const char* name, const char* runway);
 

@@ -10,9 +10,11 @@
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/nav_math.h"
+#include "guidance/procedure_load.h"
 #include "navdb/database.h"
 #include "navdb/nearest.h"
 #include "navdb/procedures.h"
+#include "pages/apt_selection.h"
 #include "pages/waypoint_page.h"
 
 uint32_t g_apt_page_mask = kWptMaskBrowsing;
@@ -31,15 +33,12 @@ constexpr int kSubPageNone = 0;
 constexpr int kSubPageDiagram = 1;
 constexpr int kSubPageFirstPair = 2;
 constexpr int kComsPerSubPage = 5;
-constexpr int kSideSid = 1;
-constexpr int kSideStar = 0;
 constexpr double kFeetPerMetre = 3.281;
 constexpr double kRunwayFeetPerMetre = 3.2786884;
 constexpr uint8_t kPatternRightPrimary = 0x04;
 constexpr uint8_t kPatternRightSecondary = 0x20;
 constexpr int kPlusColumn = 21;
 constexpr int kMaxShownNumber = 999999;
-constexpr int kListRows = 3;  // entries shown from the list offset before the last one
 
 const char* const kComLabels[] = {"",     "ATIS", "MCOM", "UNIC", "CTAF", "GRND", "TWR ",
                                   "CLR ", "APR ", "DEP ", "CTR ", "FSS ", "ASOS", "AWOS"};
@@ -48,10 +47,8 @@ struct AptState {
   int32_t page;
   int32_t sub_page;
   int32_t sub_count;
-  int32_t side;
-  int32_t list_offset;
 };
-AptState g_apt = {kInitialPage, kSubPageNone, 0, kSideSid, 0};
+AptState g_apt = {kInitialPage, kSubPageNone, 0};
 
 const AirportRecord* AsAirport(const Waypoint* w) { return reinterpret_cast<const AirportRecord*>(w); }
 
@@ -107,7 +104,7 @@ void Arrive(const AirportRecord* a, bool forward) {
     items = Coms(a);
     g_apt.sub_count = ComSubCount(a);
   } else {
-    if (g_apt.page == kProcedurePage && forward) g_apt.side = kSideSid;
+    if (g_apt.page == kProcedurePage && forward) g_apt_selection.side = kProcedureSid;
     return;
   }
   g_apt.sub_page = items == 0 ? kSubPageNone : forward ? 1 : g_apt.sub_count;
@@ -117,13 +114,19 @@ void Turn(int code) {
   const AirportRecord* a = AsAirport(g_apt_state.current);
   const int items = g_apt.page == kRunwayPage ? Runways(a) : g_apt.page == kComPage ? Coms(a) : 0;
   const bool paged = g_apt.page == kRunwayPage || g_apt.page == kComPage;
+  int32_t& side = g_apt_selection.side;
+  // The side shown: SIDs need a SID list, STARs a STAR list.
+  if (g_apt.page == kProcedurePage && a != nullptr) {
+    if (side == kProcedureSid && Count(a->sid_names) == 0 && Count(a->star_names) > 0) side = kProcedureStar;
+    if (side == kProcedureStar && Count(a->star_names) == 0 && Count(a->sid_names) > 0) side = kProcedureSid;
+  }
   if (code == kKeyRightInnerForward) {
     if (paged && items > 0 && g_apt.sub_page < g_apt.sub_count) {
       ++g_apt.sub_page;
       return;
     }
-    if (g_apt.page == kProcedurePage && g_apt.side == kSideSid && a != nullptr && Count(a->star_names) > 0) {
-      g_apt.side = kSideStar;
+    if (g_apt.page == kProcedurePage && side == kProcedureSid && a != nullptr && Count(a->star_names) > 0) {
+      side = kProcedureStar;
       return;
     }
     g_apt.page = g_apt.page >= kLastPage ? kFirstPage : g_apt.page + 1;
@@ -133,8 +136,8 @@ void Turn(int code) {
       --g_apt.sub_page;
       return;
     }
-    if (g_apt.page == kProcedurePage && g_apt.side == kSideStar && a != nullptr && Count(a->sid_names) > 0) {
-      g_apt.side = kSideSid;
+    if (g_apt.page == kProcedurePage && side == kProcedureStar && a != nullptr && Count(a->sid_names) > 0) {
+      side = kProcedureSid;
       return;
     }
     g_apt.page = g_apt.page <= kFirstPage ? kLastPage : g_apt.page - 1;
@@ -195,36 +198,6 @@ void DrawComs(const AirportRecord* a) {
   }
 }
 
-void DrawProcedures(const AirportRecord* a) {
-  const int sids = Count(a->sid_names), stars = Count(a->star_names);
-  if (sids == 0 && stars == 0) {
-    PutText(1, 12, 0, "NO SID/STAR");
-    PutText(2, 12, 0, "FOR THIS   ");
-    PutText(3, 12, 0, "AIRPORT    ");
-    PutText(4, 12, 0, "IN DATABASE");
-    Blank(5);
-    return;
-  }
-  if (g_apt.side == kSideSid && sids == 0) g_apt.side = kSideStar;
-  if (g_apt.side == kSideStar && stars == 0) g_apt.side = kSideSid;
-  const NameList* list = g_apt.side == kSideSid ? a->sid_names : a->star_names;
-  const int n = Count(list);
-  PutText(1, 12, 0, "%s", g_apt.side == kSideSid ? "SELECT SID " : "SELECT STAR");
-  for (int k = 0; k < kListRows; ++k) {
-    const int i = g_apt.list_offset + k;
-    if (i < n && list->items[i] != nullptr) {
-      PutText(2 + k, 12, 0, "%2d %-8.8s", i + 1, list->items[i]);
-    } else {
-      Blank(2 + k);
-    }
-  }
-  if (n >= 4 && list->items[n - 1] != nullptr) {
-    PutText(5, 12, 0, "%2d %-8.8s", n, list->items[n - 1]);
-  } else {
-    Blank(5);
-  }
-}
-
 bool HasMore(const AirportRecord* a) {
   if (a == nullptr) return false;
   switch (g_apt.page) {
@@ -239,7 +212,7 @@ void PutAptLabel(const AirportRecord* a, const char* label) {
   if (label[0] == 'A') {
     PutText(6, kWptLabelColumn, 0, "APT %d", g_apt.page);
     if (HasMore(a)) PutText(6, kPlusColumn, 0, "+");
-    if (g_apt.page == kProcedurePage) g_apt.list_offset = 0;
+    if (g_apt.page == kProcedurePage) g_apt_selection.list_offset = 0;
   } else {
     PutText(6, kWptLabelColumn, 0, "%-5.5s", label);
     SetAttr(6, kWptLabelColumn, 4, kAttrInverse);
@@ -253,6 +226,7 @@ void DrawAirport(const Waypoint* w, const char* label) {
     return;
   }
   const bool diagram = g_apt.page == kRunwayPage && g_apt.sub_page == kSubPageDiagram;
+  bool title = false;
   if (diagram) {
     for (int row = 0; row < 6; ++row) Blank(row);
   } else {
@@ -305,10 +279,11 @@ void DrawAirport(const Waypoint* w, const char* label) {
       PutText(5, 12, 0, "NO FEE INFO");
       break;
     default:
-      DrawProcedures(a);
+      title = DrawAptProcedures(a, label[0] != 'A');
       break;
   }
-  if (!diagram) PutMarkerAndLabel(w, "     ");
+  // The marker would cover the first letter of a procedure title.
+  if (!diagram && !title) PutMarkerAndLabel(w, "     ");
   PutAptLabel(a, label);
 }
 
@@ -336,8 +311,8 @@ void Initialise() {
   PresentPosition(StepAircraft(), &lat, &lon);
   RefreshNearest(lat, lon, AircraftVariation(StepAircraft()));
   g_apt.page = kInitialPage;
-  g_apt.side = kSideSid;
-  g_apt.list_offset = 0;
+  g_apt_selection.side = kProcedureSid;
+  AptSelectionReset();
   WaypointPageState& s = g_apt_state;
   s.duplicate_count = s.duplicate_active = s.duplicate_position = 0;
   if (NearestCount(kAirport) > 0) {
@@ -357,17 +332,85 @@ void Initialise() {
 
 }  // namespace
 
+namespace {
+
+bool OnProcedureList() {
+  return g_apt_state.cursor_on && !g_apt_state.nearest_mode && g_apt.page == kProcedurePage &&
+         g_apt_state.current != nullptr;
+}
+
+void RedrawWithCursor() {
+  DrawAirport(g_apt_state.current, kCrsrLabel);
+  Publish();
+}
+
+// Ends a procedure selection: the lists go back to procedure names.
+void EndSelection() {
+  AirportRecord* a = const_cast<AirportRecord*>(AptPageCurrent());
+  if (a != nullptr) ResetProcedureNames(a);
+  AptSelectionReset();
+}
+
+// The codes the APT 7 list takes before the waypoint page family; true when handled.
+bool ProcedureListEvent(int code) {
+  AirportRecord* a = const_cast<AirportRecord*>(AptPageCurrent());
+  if (!AptSelectionActive()) {
+    // Outer knob forward at the end of the ident field enters the list.
+    if (code != kKeyRightOuterForward || PullScanOn()) return false;
+    const int col = g_apt_state.cursor_column;
+    if (GetChar(0, col) != ' ' && col < kWptIdentColumn + kAptKind.ident_width - 1) return false;
+    if (!AptSelectionEnter(a)) return false;
+    g_apt_page_mask |= kKeyEnt;
+    RedrawWithCursor();
+    return true;
+  }
+  switch (code) {
+    case kKeyRightOuterForward:
+      AptSelectionForward(a);
+      RedrawWithCursor();
+      return true;
+    case kKeyRightOuterBack:
+      AptSelectionBack();
+      RedrawWithCursor();
+      return true;
+    case kKeyRightInnerForward:
+    case kKeyRightInnerBack:
+      return true;  // the list is worked with the outer knob and ENT only
+    case kKeyEnt:
+      if (AptSelectionEnt(a)) {
+        AptPageHandler(kKeyRightCursor);  // loaded or refused: the selection ends
+      } else {
+        RedrawWithCursor();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 int AptPageHandler(int code) {
   if (code == kEventInitialise) {
     AddDatabaseListener(kListenAptPage, AptPageHandler);
+    AptSelectionReset();
     Initialise();
     return 0;
   }
-  if (code == kKeyRightCursor && g_apt_state.cursor_on && !g_apt_state.nearest_mode) {
-    AirportRecord* a = const_cast<AirportRecord*>(AptPageCurrent());
-    if (a != nullptr) ResetProcedureNames(a);
+  if (code == kEventPowerOff) AptSelectionReset();  // the airports go with the database
+  if (OnProcedureList() && ProcedureListEvent(code)) return 0;
+  if (code == kKeyRightCursor && g_apt_state.cursor_on && !g_apt_state.nearest_mode) EndSelection();
+  const int answer = WaypointPageEvent(kAptKind, &g_apt_state, code);
+  // PULL SCAN or a direct selection turned the cursor off in the middle of a selection.
+  if (!g_apt_state.cursor_on && AptSelectionActive()) EndSelection();
+  if (code == kEventTick && OnProcedureList()) {
+    if (!AptSelectionActive()) {
+      g_apt_selection.highlight_row = 0;
+    } else {
+      RedrawWithCursor();  // the list follows the knob
+    }
   }
-  return WaypointPageEvent(kAptKind, &g_apt_state, code);
+  return answer;
 }
 
 constinit const PageGroup kAptPageGroup = {kRightApt, AptPageHandler, &g_apt_page_mask};
@@ -376,11 +419,15 @@ const AirportRecord* AptPageCurrent() { return AsAirport(g_apt_state.current); }
 
 void AptPageDrawAt(const AirportRecord* airport, int page, int sub_page, const char* label) {
   const AptState saved = g_apt;
+  // A selection under way on APT 7 belongs to the page's own airport: others show their names.
+  const AptSelection saved_selection = g_apt_selection;
+  AptSelectionReset();
   g_apt.page = std::clamp(page, kFirstPage, kLastPage);
   g_apt.sub_page = sub_page;
   g_apt.sub_count = g_apt.page == kComPage ? ComSubCount(airport) : RunwaySubCount(airport);
   DrawAirport(reinterpret_cast<const Waypoint*>(airport), label != nullptr ? label : "APT 1");
   g_apt = saved;
+  g_apt_selection = saved_selection;
 }
 
 bool AptRunwayDiagramShown() {

@@ -173,6 +173,52 @@ TEST_F(AptPagesTest, Apt7ListsThreeEntriesAndTheLastOneWithNamesCutToEight) {
   EXPECT_EQ(Rows(), " UUEE      |SELECT SID | 1 ALPHA1A | 2 BRAVO2BL| 3 C3      | 5 ECHO5E  |APT 7");
 }
 
+// A procedure whose runways cannot be read (here: no procedure file at all) leaves an empty
+// runway list: the title and "RUNWAY" stay, ENT and the outer knob do nothing, and PULL SCAN
+// ends the selection like CRSR (the lists are read again, ENT leaves the accepted keys).
+TEST_F(AptPagesTest, Apt7SelectionWithAnEmptyRunwayListAndItsEnd) {
+  AirportRecord& ee = g_nav_db.airports[1];
+  SetNames(&ee.sid_names, {"ALPHA1A", "BRAVO2B"});
+  Scan(true);
+  Key(kKeyRightInnerForward);
+  Scan(false);
+  while (Label()[4] != '7') Key(kKeyRightInnerForward);
+  Key(kKeyRightCursor);
+  Key(kKeyRightOuterForward, 4);  // to the end of the ident field, then into the list
+  ASSERT_NE(g_apt_page_mask & kKeyEnt, 0u);
+  EXPECT_EQ(Rows(), " UUEE      |SELECT SID | 1 ALPHA1A | 2 BRAVO2B |           |           |CRSR ");
+  Key(kKeyRightOuterForward);
+  Key(kKeyEnt);
+  const char* stage1 = "BRAVO2-SID |RUNWAY     |           |           |           |           |CRSR ";
+  EXPECT_EQ(Rows(), stage1);
+  Key(kKeyEnt);
+  Key(kKeyRightOuterForward);
+  Key(kKeyRightInnerForward);
+  EXPECT_EQ(Rows(), stage1);
+  Scan(true);
+  EXPECT_EQ(g_apt_page_mask & kKeyEnt, 0u);
+  EXPECT_EQ(Rows(), " UUEE      |NO SID/STAR|FOR THIS   |AIRPORT    |IN DATABASE|           |APT 7");
+}
+
+// RT names the end with right-hand traffic: a single runway 09/27 with only the secondary
+// end's bit (0x20) names 27; with the primary end's bit (0x04) as well, 09.
+TEST_F(AptPagesTest, RightHandTrafficOfASingleRunway) {
+  struct Case {
+    uint8_t pattern;
+    const char* rows;
+  } cases[] = {
+      {0x20, " UUDD      | RT 27     |09 /27     | 11475' HRD|           |           |APT+3"},
+      {0x24, " UUDD      | RT 09     |09 /27     | 11475' HRD|           |           |APT+3"},
+      {0x00, " UUDD      |           |09 /27     | 11475' HRD|           |           |APT+3"},
+  };
+  for (const Case& c : cases) {
+    SetRunway(&g_nav_db.airports[0].runways[0], "09", "27", 0, c.pattern);
+    Key(kKeyRightInnerBack);  // APT 4 -> APT 3 at its last (only) runway pair
+    EXPECT_EQ(Rows(), c.rows);
+    Key(kKeyRightInnerForward);  // back to APT 4
+  }
+}
+
 TEST_F(AptPagesTest, NearestFormShowsTheLongestRunwayAndAlwaysApt1) {
   Scan(true);
   Key(kKeyRightInnerBack);  // from index 0 into NR 1

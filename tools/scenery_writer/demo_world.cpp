@@ -9,6 +9,41 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+const char kDemoProcedures[] =
+    "[UUEE_SIDS]\r\nCount=7\r\n"
+    "[UUEE_SID_000]\r\nId=BEKAS1A\r\nRNW=24R\r\n"
+    "Point00=Name=[EE241] Lat=[55.9400] Lon=[37.2500]\r\n"
+    "Point01=Name=[BEKAS] Lat=[55.9000] Lon=[36.9000]\r\n"
+    "[UUEE_SID_001]\r\nId=BEKAS1A\r\nRNW=6L\r\n"
+    "Point00=Name=[EE061] Lat=[56.0200] Lon=[37.6000]\r\n"
+    "Point01=Name=[EE062] Lat=[56.0800] Lon=[37.5000]\r\n"
+    "Point02=Name=[EE063] Lat=[56.0500] Lon=[37.2000]\r\n"
+    "Point03=Name=[BEKASOVO] Lat=[55.9000] Lon=[36.9000]\r\n"
+    "Point04=Name=[NOLON] Lat=[55.8000]\r\n"
+    "Point05=this line was damaged by hand\r\n"
+    "Point06=Name=[EE066] Lat=[55.8500] Lon=[36.7000]\r\n"
+    "Point07=Name=[EE067] Lat=[55.8000] Lon=[36.5000]\r\n"
+    "[UUEE_SID_003]\r\nId=AKMAG2\r\nRNW=6L\r\n"
+    "Point00=Name=[AKMAG] Lat=[56.2000] Lon=[37.8000]\r\n"
+    "[UUEE_SID_004]\r\nId=NOGINSK3B\r\nRNW=6L\r\n"
+    "Point00=Name=[NOGIN] Lat=[55.8600] Lon=[38.4400]\r\n"
+    "[UUEE_SID_005]\r\nId=TEPTO1\r\nRNW=6L\r\n"
+    "Point00=Name=[TEPTO] Lat=[56.4000] Lon=[37.3000]\r\n"
+    "[UUEE_SID_002]\r\nId=KN3\r\nRNW=24L\r\n"
+    "Point00=Name=[KN] Lat=[56.0000] Lon=[37.0000]\r\n"
+    "[UUEE_STARS]\r\nCount=2\r\n"
+    "[UUEE_STAR_000]\r\nId=SUPIN1B\r\nRNW=24R\r\n"
+    "Point00=Name=[SUPIN] Lat=[56.3000] Lon=[38.0000]\r\n"
+    "Point01=Name=[EE245] Lat=[56.1000] Lon=[37.8000]\r\n"
+    "[UUEE_STAR_001]\r\nId=LUKAS2\r\nRNW=6R\r\n"
+    "Point00=Name=[LUKAS] Lat=[55.6000] Lon=[36.8000]\r\n"
+    "[UUDD_STARS]\r\nCount=1\r\n"
+    "[UUDD_STAR_000]\r\nId=KOLOM1\r\nRNW=32L\r\n"
+    "Point00=Name=[KOLOM] Lat=[55.1000] Lon=[38.7000]\r\n"
+    "[UUMO_SIDS]\r\nCount=1\r\n"
+    "[UUMO_SID_000]\r\nId=OST1\r\nRNW=10\r\n"
+    "Point00=Name=[OST01] Lat=[55.5000] Lon=[37.8000]\r\n";
+
 struct KnownAirport {
   const char* ident;
   const char* name;
@@ -229,6 +264,10 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
   }
   w.files.push_back(far);
   w.texts.push_back(TextFileDesc{"CD\\parts\\readme.txt", "Disc 4 navigation data.\r\n"});
+  // Hand-made departure and arrival procedures of the UU airports: SIDs and STARs for UUEE,
+  // only STARs for UUDD, only a SID for UUMO (UUWW has none). A few lines are damaged as by hand:
+  // a section missing below Count, a point without Lon, junk, an overlong point name.
+  w.texts.push_back(TextFileDesc{"QXD_ORVANT\\SID_STAR\\ORV_sid_star_UU.dat", kDemoProcedures});
   CabinetDesc cab;
   cab.path = "CD\\Scenery\\DISC4NAV.CAB";
   cab.compressed = true;
