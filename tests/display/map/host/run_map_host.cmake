@@ -1,8 +1,8 @@
 # Runs a host script over the demonstration world at one gauge size and compares its output with
 # the golden file:
 #   cmake -DHOST=simhost -DORVANT=orvant.gau -DWRITER=scenery_writer -DSCRIPT=<script>
-#         -DTAG=x1|x4 -DGOLDEN=<expected output> -DOUT=<folder for the pictures>
-#         -P run_map_host.cmake
+#         -DTAG=x1|x4 [-DFPLS=<fpls.dat to place in the database folder>]
+#         -DGOLDEN=<expected output> -DOUT=<folder for the pictures> -P run_map_host.cmake
 # In the script @SIZE@ becomes the gauge size (empty: its design size; x4: 1764 568), @TAG@ the
 # tag, and @PIXELS@ the pixels command at design size (a comment at four times: its rectangle is
 # in design pixels).
@@ -15,6 +15,10 @@ file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${WRITER} --demo-world ${root} RESULT_VARIABLE status ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "scenery writer failed: ${err}")
+endif()
+if(FPLS)
+  file(MAKE_DIRECTORY ${root}/QXD_ORVANT)
+  configure_file(${FPLS} ${root}/QXD_ORVANT/fpls.dat COPYONLY)
 endif()
 if(TAG STREQUAL "x4")
   set(size "1764 568")
