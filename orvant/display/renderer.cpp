@@ -43,8 +43,8 @@ void ClearModeLineGap(RenderState* r) {
   plat::SelectPen(c, r->text_pen);
 }
 
-// The map in a window, then the deviation indicator or the runway diagram, each where the page
-// arrangement puts it.
+// The map in a window, then the deviation indicator or the runway diagram (both when NAV 1 is in
+// the left window and the diagram in the right one), each where the page arrangement puts it.
 void DrawOverlays(const RenderState& r, bool combined_map) {
   const ScreenArrangement& a = r.arrangement;
   const int left_x = r.origin_x, right_x = r.origin_x + 12 * r.cw;
@@ -64,6 +64,9 @@ void DrawOverlays(const RenderState& r, bool combined_map) {
     DrawDeviation(right_x, row1_y, 0);
   } else if (a.left_nav_page == 1) {
     DrawDeviation(left_x, row1_y, 0);
+    // The left window's needle and the right window's diagram share no pixel: NAV 1 on the left
+    // (its usual page) does not blank the diagram page beside it.
+    if (a.right_runway_diagram && right_free) DrawAptRunwayDiagram(right_x, window_w, r.origin_y, window_h);
   } else if (a.right_runway_diagram && right_free) {
     DrawAptRunwayDiagram(right_x, window_w, r.origin_y, window_h);
   } else if (CurrentDeviceState() == kDeviceSelfTest &&

@@ -1,8 +1,10 @@
 // The one place that gathers what the moving map reads: the aircraft from the worker's snapshot,
-// the nearest stations and the nearest airport's runways from the database, and the active route.
+// the nearest stations and the nearest airport's runways from the database, the active route and
+// the Direct-To scan list.
 #include <cmath>
 #include <cstring>
 
+#include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
 #include "guidance/aircraft_fix.h"
@@ -10,6 +12,7 @@
 #include "guidance/nav5_page.h"
 #include "guidance/nav_math.h"
 #include "guidance/nav_mode.h"
+#include "guidance/scan_list.h"
 #include "navdb/database.h"
 
 namespace {
@@ -106,6 +109,16 @@ void GatherRoute(const AircraftSnapshot& snap, MapInputs* in) {
   in->alert_attr = WaypointAlert(FixOf(snap)) ? kAttrBlink : 0;
 }
 
+// PULL SCAN and the Direct-To scan list's current waypoint: the combined map writes its ident and
+// hands the right inner knob to the list.
+void GatherScan(MapInputs* in) {
+  in->scan_on = PullScanOn() ? 1 : 0;
+  const FlightPlanEntry* item = ScanItem();
+  if (in->scan_on == 0 || item == nullptr || item->waypoint == nullptr) return;
+  std::memcpy(in->scan_ident, item->waypoint->ident, kIdentSize);
+  in->scan_ident[kIdentSize - 1] = 0;
+}
+
 }  // namespace
 
 void GatherMapInputs(const AircraftSnapshot& a, MapInputs* in) {
@@ -117,4 +130,5 @@ void GatherMapInputs(const AircraftSnapshot& a, MapInputs* in) {
   in->heading_mag = a.heading_mag;
   GatherStations(in);
   GatherRoute(a, in);
+  GatherScan(in);
 }

@@ -11,6 +11,7 @@
 #include "guidance/active_route.h"
 #include "guidance/nav_mode.h"
 #include "guidance/nav_page_rows.h"
+#include "guidance/scan_list.h"
 #include "guidance/vertical_nav.h"
 #include "navdb/database.h"
 
@@ -36,6 +37,11 @@ struct NavControllerState {
   int nav4_row, nav4_column;
 };
 NavControllerState g_nav;
+
+// What the combined map's knobs reach outside the map: the left inner knob on the OBS edit step
+// turns the selected course, the right inner knob with PULL SCAN on steps the Direct-To scan list.
+void MapObsCourseStep(bool forward) { StepObsCourse(forward ? 1 : -1); }
+void MapScanStep(bool forward) { StepScan(forward ? 1 : -1); }
 
 uint32_t MapMask(PageWindow w) { return NavPageNumber(w) == kNav5 ? Nav5ExtraMask(w) : 0; }
 
@@ -157,6 +163,7 @@ int Handle(PageWindow w, int code) {
       // reset at the release.
       AddDatabaseListener(kListenFplPage, FplPageHandler);
       AddDatabaseListener(kListenNavPage, NavPageLeft);
+      SetNav5Hooks(Nav5Hooks{MapObsCourseStep, MapScanStep});
       Nav5Event(code, w);
       Reset();
       return kPageDone;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/page_services.h"
+#include "display/overlay_inputs.h"
 #include "display/screen_buffer.h"
 #include "guidance/nav_math.h"
 #include "guidance/procedure_load.h"
@@ -228,7 +229,9 @@ void DrawAirport(const Waypoint* w, const char* label) {
   const bool diagram = g_apt.page == kRunwayPage && g_apt.sub_page == kSubPageDiagram;
   bool title = false;
   if (diagram) {
+    // The renderer draws the airport's runways over the blank rows from this copy.
     for (int row = 0; row < 6; ++row) Blank(row);
+    PublishRunwayDiagram(a->runways, Runways(a), a->diagram_extent);
   } else {
     PutText(0, 12, 0, " %-10.4s", a->ident);
   }

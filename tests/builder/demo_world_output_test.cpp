@@ -6,6 +6,8 @@
 //
 // If the demonstration world itself is changed on purpose (tools/scenery_writer), record the new
 // values only after checking the new output line by line against a printf-formatted reading.
+// QXD_APT.DAT was recorded again when the runway-diagram airports UUQD and UUQK were added: its
+// only differences are their two lines each and the airport count (0000014A to 0000014C).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,7 +38,7 @@ struct RecordedFile {
 constexpr RecordedFile kRecorded[] = {
     {"QXD_NDB.DAT", 9112, 0x6f687aeca1bc77d3ull},
     {"QXD_VOR.DAT", 8860, 0x695b51cee1e53dfeull},
-    {"QXD_APT.DAT", 134099, 0x94d680b3e43abf0eull},
+    {"QXD_APT.DAT", 135492, 0x094c867cede0999eull},
     {"QXD_WPT.DAT", 31846, 0xc19591a71d19fcb6ull},
     {"QXD_SUP.DAT", 2954, 0xe531288a728522caull},
 };

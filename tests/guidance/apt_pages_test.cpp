@@ -3,6 +3,7 @@
 // and STARs, the nearest-airport form, initialisation on the nearest airport and the empty kind.
 #include <string>
 
+#include "display/overlay_inputs.h"
 #include "navdb/nearest.h"
 #include "pages/apt_pages.h"
 #include "pages/waypoint_page.h"
@@ -122,6 +123,35 @@ TEST_F(AptPagesTest, EveryPageAndSubPageOfAnAirportTurningBack) {
   Key(kKeyRightInnerBack);  // APT 2 again: the feet cells are small
   EXPECT_EQ(GetAttr(3, 21), kAttrSmall);
   EXPECT_EQ(GetAttr(3, 20), 0u);
+}
+
+// On the diagram sub-page the page hands the renderer a copy of the airport's runways and its
+// diagram extent; turning to the airport of another diagram replaces them.
+TEST_F(AptPagesTest, TheDiagramSubPagePublishesTheAirportsRunways) {
+  static RunwayDiagramView view;
+  ResetOverlayInputs();
+  AirportRecord& ee = g_nav_db.airports[1];
+  ee.diagram_extent = 3.25;
+  ee.runways[0].x1 = -1.5;
+  ee.runways[4].y2 = 0.75;
+  Scan(true);
+  Key(kKeyRightInnerForward);  // UUEE
+  Scan(false);
+  Key(kKeyRightInnerBack, 4);  // from APT 4: APT 3's last pair, two more pairs, the diagram
+  ASSERT_TRUE(AptRunwayDiagramShown());
+  CopyRunwayDiagram(&view);
+  ASSERT_EQ(view.count, 5);
+  EXPECT_EQ(view.extent, 3.25);
+  EXPECT_EQ(view.runways[0].x1, -1.5);
+  EXPECT_EQ(view.runways[4].y2, 0.75);
+  EXPECT_STREQ(view.runways[2].primary_label, "09");
+  EXPECT_STREQ(view.runways[2].secondary_label, "27");
+  // The runway pages do not publish: the copy stays until the next diagram.
+  ee.diagram_extent = 9;
+  Key(kKeyRightInnerForward);
+  ASSERT_FALSE(AptRunwayDiagramShown());
+  CopyRunwayDiagram(&view);
+  EXPECT_EQ(view.extent, 3.25);
 }
 
 TEST_F(AptPagesTest, Apt7TurnsThroughTheSidesThatExist) {

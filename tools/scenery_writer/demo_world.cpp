@@ -1,4 +1,5 @@
-// The demonstration world: the Moscow region.
+// The demonstration world: the Moscow region, with two airports for the runway diagram.
+#include <cmath>
 #include <set>
 
 #include "bgl_encode.h"
@@ -97,6 +98,74 @@ RunwayDesc MakeRunway(double lat, double lon, double heading, double length, dou
   return rw;
 }
 
+// Two airports for the runway diagram, away from the region's centre (no nearest list around
+// Moscow reaches them) and made without the generator's random numbers, so that the rest of
+// the world stays as it was: four runways in two crossing pairs of parallels, and three single
+// runways crossing each other. Positions of the runway centres are offsets from the airport's
+// reference point along and across the runway (km).
+struct DiagramRunway {
+  double heading, length, width, across_km, along_km;
+  int primary_designator, secondary_designator;  // 0 none, 1 L, 2 R
+};
+struct DiagramAirport {
+  const char* ident;
+  const char* name;
+  const char* city;
+  double lat, lon, alt;
+  DiagramRunway rwy[4];
+  int runways;
+  ComDesc coms[2];
+};
+
+const DiagramAirport kDiagramAirports[] = {
+    {"UUQD", "DUBROVKA", "RYAZAN", 54.62, 39.57, 158,
+     {{58.0, 3200, 60, -0.6, 0.3, 1, 2},
+      {58.0, 2800, 45, 0.6, -0.2, 2, 1},
+      {148.0, 2600, 45, -0.5, 0.0, 1, 2},
+      {148.0, 2400, 45, 0.5, 0.4, 2, 1}},
+     4,
+     {{6, 119100000u}, {1, 126250000u}}},
+    {"UUQK", "KRESTY", "TULA", 54.22, 37.62, 201,
+     {{18.0, 2500, 45, 0.0, 0.0, 0, 0}, {96.0, 2200, 45, 0.1, 0.2, 0, 0}, {151.0, 1700, 30, -0.4, 0.5, 0, 0}},
+     3,
+     {{6, 122400000u}, {0, 0u}}},
+};
+
+// The centre of a runway at the given offsets from the airport's reference point (km along the
+// runway's heading and across it to the right).
+void RunwayCentre(const DiagramAirport& a, const DiagramRunway& rw, double* lat, double* lon) {
+  constexpr double kKmPerDegree = 111.0;
+  const double h = rw.heading * kPi / 180.0;
+  const double north = rw.along_km * std::cos(h) - rw.across_km * std::sin(h);
+  const double east = rw.along_km * std::sin(h) + rw.across_km * std::cos(h);
+  *lat = a.lat + north / kKmPerDegree;
+  *lon = a.lon + east / (kKmPerDegree * std::cos(a.lat * kPi / 180.0));
+}
+
+AirportDesc DiagramAirportDesc(const DiagramAirport& d) {
+  AirportDesc a;
+  a.ident = d.ident;
+  a.name = d.name;
+  a.city = d.city;
+  a.country = "RUSSIA";
+  a.lat = d.lat;
+  a.lon = d.lon;
+  a.alt = d.alt;
+  a.variation = ModelVariation(static_cast<int>(d.lon), static_cast<int>(d.lat));
+  for (int i = 0; i < d.runways; ++i) {
+    const DiagramRunway& rw = d.rwy[i];
+    double lat = 0, lon = 0;
+    RunwayCentre(d, rw, &lat, &lon);
+    RunwayDesc desc = MakeRunway(lat, lon, rw.heading, rw.length, rw.width, a.variation, 4);
+    desc.primary_designator = rw.primary_designator;
+    desc.secondary_designator = rw.secondary_designator;
+    a.runways.push_back(desc);
+  }
+  for (const ComDesc& c : d.coms)
+    if (c.type != 0) a.coms.push_back(c);
+  return a;
+}
+
 }  // namespace
 
 SceneryWorld DemoWorld(const std::string& cd_path) {
@@ -155,6 +224,8 @@ SceneryWorld DemoWorld(const std::string& cd_path) {
     for (int k = 0; k < coms; ++k) a.coms.push_back(ComDesc{kComTypes[r.Below(7)], ComFrequency(&r)});
     airports.push_back(a);
   }
+  for (const DiagramAirport& d : kDiagramAirports)
+    if (used_apt.insert(d.ident).second) airports.push_back(DiagramAirportDesc(d));
   for (int f = 0; f < 4; ++f) {
     SceneryFileDesc file;
     file.path = "Addon Scenery\\Moscow\\Scenery\\APX5" + std::to_string(2310 + f) + ".BGL";

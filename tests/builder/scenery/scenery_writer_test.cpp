@@ -133,7 +133,7 @@ TEST(SceneryWriter, DemoWorldReadsBack) {
     std::vector<uint8_t> bytes = EncodeOldSceneryFile(f);
     ReadOldSceneryFile(bytes.data(), bytes.size(), &out);
   }
-  EXPECT_EQ(out.counts[kAirportFile], 330u);
+  EXPECT_EQ(out.counts[kAirportFile], 12u + 288u + 2u + 30u);  // known, generated, diagram, disc
   EXPECT_EQ(out.counts[kVorFile], 40u + 24u);  // the four ILS stations give no line
   EXPECT_EQ(out.counts[kNdbFile], 80u);
   EXPECT_EQ(out.counts[kIntersectionFile], 288u + 12u);

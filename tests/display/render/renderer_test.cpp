@@ -397,6 +397,8 @@ TEST_F(Renderer, OverlaysWhereTheArrangementPutsThem) {
   runways.right_runway_diagram = true;
   FakeArrangement runways_msg = runways;
   runways_msg.left_is_msg = true;
+  FakeArrangement runways_nav1_left = runways;
+  runways_nav1_left.left_nav_page = 1;
   const Case cases[] = {
       {"nothing", {}, kDeviceOperating, 0, {}},
       {"map left", nav5_left, kDeviceOperating, 0, {"map L 88 T 72 0"}},
@@ -411,6 +413,8 @@ TEST_F(Renderer, OverlaysWhereTheArrangementPutsThem) {
       {"NAV 1 left", nav1_left, kDeviceOperating, 0, {"deviation L T1 0"}},
       {"runway diagram", runways, kDeviceOperating, 0, {"runways R 88 T 72"}},
       {"runway diagram under MSG", runways_msg, kDeviceOperating, 0, {}},
+      {"runway diagram beside NAV 1", runways_nav1_left, kDeviceOperating, 0,
+       {"deviation L T1 0", "runways R 88 T 72"}},
       {"self-test indicator", {}, kDeviceSelfTest, 1, {"deviation L T1 0"}},
       {"self-test page left", {}, kDeviceSelfTest, 0, {}},
   };
