@@ -36,6 +36,7 @@ struct DirectToState {
   bool keep_obs;
   bool confirmed;
   bool awaiting_user;  // the user-waypoint page creates a waypoint for the typed ident
+  bool showing;        // the candidate's page is in the right window; controls captured
   IdentEntry entry;
   IdentMatch matches[kMaxMatches];
   int match_count;
@@ -95,7 +96,28 @@ void Draw() {
   SetEntPromptA(HasCandidate() || g_dt.cancel_requested || g_dt.entry.active);
 }
 
+// The candidate's waypoint page in the right window for confirmation; the page holds every
+// control until it is activated, cleared or replaced.
+void ShowCandidate() {
+  g_dt.confirmed = true;
+  int32_t kind = g_dt.candidate.type;
+  if (kind < kNdb || kind > kSupplemental) kind = kSupplemental;
+  ShowWaypointPage(WaypointRef{g_dt.candidate.waypoint, kind}, false);
+  if (!g_dt.showing) CaptureControls(kLeftDirectTo);
+  g_dt.showing = true;
+}
+
+// Ends a confirmation: the right window gets back what it showed when the page opened.
+void EndShowing() {
+  if (!g_dt.showing) return;
+  g_dt.showing = false;
+  ReleaseControls();
+  RestoreScreen();
+}
+
 void Leave() {
+  if (g_dt.showing) ReleaseControls();
+  g_dt.showing = false;
   RestoreScreen();
   SetEntPromptA(false);
   SelectLeftGroup(g_dt.return_page, 0);
@@ -109,6 +131,7 @@ void Open() {
   g_dt.keep_obs = false;
   g_dt.entry.active = false;
   g_dt.awaiting_user = false;
+  g_dt.showing = false;
   g_dt.confirmed = !HasCandidate();
 }
 
@@ -157,7 +180,7 @@ void TakeTyped() {
     g_dt.candidate.type = g_dt.matches[0].kind;
     g_dt.candidate.waypoint = g_dt.matches[0].record;
     g_dt.plan_waypoint = false;
-    g_dt.confirmed = true;
+    ShowCandidate();
     return;
   }
   static const char* const kKindNames[] = {"NDB", "VOR", "APT", "INT", "SUP"};
@@ -183,6 +206,7 @@ int DirectToPageHandler(int code) {
       Draw();
       return kPageDone;
     case kEventPowerOff:
+      if (g_dt.showing) ReleaseControls();
       std::memset(&g_dt, 0, sizeof g_dt);
       return kPageDone;
     case kEventDirectToPassed:
@@ -212,8 +236,8 @@ int DirectToPageHandler(int code) {
       g_dt.candidate = FlightPlanEntry{};
       g_dt.candidate.type = g_dt.matches[k].kind;
       g_dt.candidate.waypoint = g_dt.matches[k].record;
-      g_dt.confirmed = true;
       Draw();
+      ShowCandidate();
       return kPageConsumed;
     }
     case kKeyDirectTo:
@@ -223,8 +247,9 @@ int DirectToPageHandler(int code) {
     case kKeyLeftInnerBack: {
       int step = code == kKeyLeftInnerForward ? 1 : -1;
       if (g_dt.entry.active && (g_dt.confirmed || g_dt.awaiting_user)) break;
+      if (PullScanOn() && ScanCount() == 0) break;
+      EndShowing();  // another candidate: the right window gets its own page back
       if (PullScanOn()) {
-        if (ScanCount() == 0) break;
         if (g_dt.entry.active) {
           g_dt.entry.active = false;
         } else {
@@ -255,10 +280,11 @@ int DirectToPageHandler(int code) {
       if (g_dt.entry.active) {
         TakeTyped();
       } else if (HasCandidate()) {
-        g_dt.confirmed = true;
+        ShowCandidate();
       }
       break;
     case kKeyClear:
+      EndShowing();
       if (HasCandidate() || g_dt.entry.active) {
         std::memset(&g_dt.candidate, 0, sizeof g_dt.candidate);
         g_dt.entry.active = false;

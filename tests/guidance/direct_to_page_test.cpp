@@ -36,6 +36,40 @@ TEST_F(DirectToPageTest, DirectEntEntProposesTheActiveWaypointThenCancelResumesT
   EXPECT_EQ(NavigationType(), kNavPlan);
 }
 
+// The first ENT shows the candidate's page in the right window and holds every control until
+// the second ENT activates, or CLR gives the right window its own page back.
+TEST_F(DirectToPageTest, TheCandidatesPageIsShownForConfirmationWhileTheControlsAreHeld) {
+  SetPlan(0, {"AAA", "BBB", "CCC"});
+  Fly(55.0, 37.5, 90);
+  const std::string own_label = Label();
+  const std::string own_row = RightRow(1);
+  ASSERT_NE(own_label, "INT  ");
+  Dispatch(kKeyDirectTo);
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(Label(), "INT  ");
+  EXPECT_NE(RightRow(1), own_row);
+  EXPECT_TRUE(ControlsCaptured());
+  Dispatch(kKeyRightOuterForward);  // held by the Direct-To page: the right window stays
+  Dispatch(kEventTick);
+  EXPECT_EQ(Label(), "INT  ");
+  EXPECT_EQ(LeftRow(2), "  BBB      ");
+  // CLR: the right window's own page is back, the field shows dashes.
+  Dispatch(kKeyClear);
+  EXPECT_FALSE(ControlsCaptured());
+  EXPECT_EQ(Label(), own_label);
+  EXPECT_EQ(RightRow(1), own_row);
+  EXPECT_EQ(LeftRow(2), "  -----    ");
+  // A scanned or typed candidate is shown again; the second ENT activates and releases.
+  Dispatch(kKeyLeftInnerForward);  // A: completed to AAA
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(Label(), "INT  ");
+  EXPECT_TRUE(ControlsCaptured());
+  Dispatch(kKeyEnt);
+  EXPECT_FALSE(ControlsCaptured());
+  EXPECT_NE(LeftGroupType(), kLeftDirectTo);
+  EXPECT_EQ(NavigationType(), kNavDirect);
+}
+
 TEST_F(DirectToPageTest, ClearWithoutACandidateClosesThePageUnchanged) {
   Dispatch(kKeyDirectTo);
   ASSERT_EQ(LeftGroupType(), kLeftDirectTo);
