@@ -501,9 +501,13 @@ int FplPageHandler(int code) {
       MoveBack();
       break;
     case kKeyEnt:
+      // While the user-waypoint page creates the typed ident, ENT is that page's (the
+      // dispatcher offers the code to the right window when this page leaves it).
+      if (g_fpl.entry.active && g_fpl.awaiting_user) return kPageDone;
       Confirm();
       break;
     case kEventChooserClosed: {
+      g_fpl.choosing = false;
       int32_t k = ChooserResult();
       if (!g_fpl.entry.active) return kPageDone;
       if (k < 0 || k >= g_fpl.match_count) {
@@ -532,7 +536,8 @@ int FplPageHandler(int code) {
     default:
       return kPageDone;
   }
-  if (Shown()->count > 0) Draw();
+  // The chooser just opened covers the left window: the page's lines stay under it.
+  if (Shown()->count > 0 && !g_fpl.choosing) Draw();
   return kPageConsumed;
 }
 
