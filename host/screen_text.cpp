@@ -73,8 +73,8 @@ std::string FormatNumber(double v, int decimals) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
   // std::to_chars rounds the exact binary value, exact ties to even, the same in every build
-  // (the C library's printf of the Windows builds rounds ties away from zero, and a value that
-  // came from a float often is an exact tie at the sixth decimal).
+  // (the Windows C library's printf rounds exact ties away from zero; a value that came from a
+  // float can be an exact tie at the sixth decimal).
   char buf[512];
   std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
   std::string s(buf, r.ptr);

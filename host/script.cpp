@@ -325,7 +325,7 @@ class Interpreter {
   // The optional last argument of `var` and `iface-get`: the decimals printed (0..6, default 6).
   Failure Decimals(const Line& l, int* decimals) {
     *decimals = kNumberDecimals;
-    if (l.args.size() != 1 && l.args.size() != 2) return Malformed(l, "expected NAME [DECIMALS]");
+    if (l.args.size() != 1 && l.args.size() != 2) return Malformed(l, "expected one argument and an optional DECIMALS");
     long long d = kNumberDecimals;
     if (l.args.size() == 2 && !ParseInteger(l.args[1], 0, kNumberDecimals, &d))
       return Malformed(l, "decimals must be 0..6");
