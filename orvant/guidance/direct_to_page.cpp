@@ -122,10 +122,11 @@ void Activate() {
   SelectRightGroup(kRightNav, both_maps ? 5 : 1);
 }
 
-// ENT while typing: one record becomes the candidate; several go to the chooser.
-void TakeTyped() {
+// ENT while typing: one record becomes the candidate; several go to the chooser (true: it is
+// open over the left window).
+bool TakeTyped() {
   g_dt.match_count = IdentMatches(g_dt.entry, g_dt.matches, kMaxMatches);
-  if (g_dt.match_count == 0) return;  // no record: the user-waypoint page takes over (SUP page)
+  if (g_dt.match_count == 0) return false;  // no record: the user-waypoint page takes over (SUP page)
   if (g_dt.match_count == 1) {
     g_dt.entry.active = false;
     g_dt.candidate = FlightPlanEntry{};
@@ -133,7 +134,7 @@ void TakeTyped() {
     g_dt.candidate.waypoint = g_dt.matches[0].record;
     g_dt.plan_waypoint = false;
     g_dt.confirmed = true;
-    return;
+    return false;
   }
   static const char* const kKindNames[] = {"NDB", "VOR", "APT", "INT", "SUP"};
   ChooserClear(g_dt.matches[0].record->ident);
@@ -144,6 +145,7 @@ void TakeTyped() {
     if (!ChooserAddLine(line)) break;
   }
   OpenChooser(kLeftDirectTo);
+  return true;
 }
 
 }  // namespace
@@ -210,7 +212,7 @@ int DirectToPageHandler(int code) {
         return kPageConsumed;
       }
       if (g_dt.entry.active) {
-        TakeTyped();
+        if (TakeTyped()) return kPageConsumed;  // the chooser's list stays on top
       } else if (HasCandidate()) {
         g_dt.confirmed = true;
       }
