@@ -1,5 +1,6 @@
 #include "screen_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -68,12 +69,15 @@ char AttributeLetter(uint32_t attr) {
   }
 }
 
-std::string FormatNumber(double v) {
+std::string FormatNumber(double v, int decimals) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  // std::to_chars rounds the exact binary value, exact ties to even, the same in every build
+  // (the Windows C library's printf rounds exact ties away from zero; a value that came from a
+  // float can be an exact tie at the sixth decimal).
   char buf[512];
-  std::snprintf(buf, sizeof buf, "%.6f", v);
-  std::string s = buf;
+  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  std::string s(buf, r.ptr);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();

@@ -21,8 +21,10 @@ uint32_t Cp1251CodePoint(unsigned char c);
 // 's' small, 't' small+transparent, 'p' small packed, 'P' small packed+inverse, '?' any other.
 char AttributeLetter(uint32_t attr);
 
-// A number as "%.6f" with trailing zeros (and a trailing point) removed; "-0" prints as "0";
-// "nan", "inf", "-inf" for the special values.
-std::string FormatNumber(double v);
+// A number with `decimals` decimals (0..6, as "%.*f" but exact ties rounded to even on every
+// platform), trailing zeros (and a trailing point) removed; "-0" prints as "0"; "nan", "inf",
+// "-inf" for the special values.
+constexpr int kNumberDecimals = 6;
+std::string FormatNumber(double v, int decimals = kNumberDecimals);
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "civil_time.h"
+#include "cpu_meter.h"
 #include "flight_log.h"
 #include "fpu_mode.h"
 #include "gauge_picture.h"
@@ -181,6 +182,7 @@ class Interpreter {
     if (c == "expect-attrs") return Expect(l, true);
     if (c == "pixels") return Pixels(l);
     if (c == "log") return Log(l);
+    if (c == "cpu") return Cpu(l);
     return Error("unknown command \"" + c + "\"");
   }
 
@@ -320,8 +322,20 @@ class Interpreter {
     return obj->set(index, in);
   }
 
+  // The optional last argument of `var` and `iface-get`: the decimals printed (0..6, default 6).
+  Failure Decimals(const Line& l, int* decimals) {
+    *decimals = kNumberDecimals;
+    if (l.args.size() != 1 && l.args.size() != 2) return Malformed(l, "expected one argument and an optional DECIMALS");
+    long long d = kNumberDecimals;
+    if (l.args.size() == 2 && !ParseInteger(l.args[1], 0, kNumberDecimals, &d))
+      return Malformed(l, "decimals must be 0..6");
+    *decimals = static_cast<int>(d);
+    return Ok();
+  }
+
   Failure IfaceGet(const Line& l) {
-    if (Failure f = Arity(l, 1); f.status) return f;
+    int decimals = kNumberDecimals;
+    if (Failure f = Decimals(l, &decimals); f.status) return f;
     long long index = 0;
     if (!ParseInteger(l.args[0], 0, 0xFFFFFFFFLL, &index))
       return Malformed(l, "index must be 0..4294967295");
@@ -345,7 +359,7 @@ class Interpreter {
     } else {
       std::memcpy(&value, buf, sizeof value);
     }
-    Print(head + std::to_string(answer) + " value " + FormatNumber(value));
+    Print(head + std::to_string(answer) + " value " + FormatNumber(value, decimals));
     return Ok();
   }
 
@@ -407,6 +421,18 @@ class Interpreter {
       return Malformed(l, "seconds must be 0.001..1000000");
     if (!StartFlightLog(l.args[0], static_cast<uint64_t>(std::llround(seconds * 1000))))
       return Error("cannot write " + l.args[0]);
+    return Ok();
+  }
+
+  // cpu: the processor time the process used since the previous `cpu` (or its start) against
+  // the virtual time that passed (cpu_meter.h); machine-dependent, for measuring scripts only.
+  Failure Cpu(const Line& l) {
+    if (Failure f = Arity(l, 0); f.status) return f;
+    CpuReading r = TakeCpuReading(Sim().now_ms);
+    char text[128];
+    std::snprintf(text, sizeof text, "cpu %.1f ms over %.1f s of virtual time (%.3f %% of one core)",
+                  r.cpu_ms, r.virtual_s, r.percent);
+    Print(text);
     return Ok();
   }
 
@@ -606,12 +632,13 @@ class Interpreter {
   }
 
   Failure Var(const Line& l) {
-    if (Failure f = Arity(l, 1); f.status) return f;
+    int decimals = kNumberDecimals;
+    if (Failure f = Decimals(l, &decimals); f.status) return f;
     const std::string& name = l.args[0];
     std::string head = "var " + name + " -> ";
     int32_t id = CheckNamedVariable(name.c_str());
     if (id >= 0) {
-      Print(head + FormatNumber(GetNamedVariable(id)));
+      Print(head + FormatNumber(GetNamedVariable(id), decimals));
       return Ok();
     }
     void* storage = nullptr;
@@ -620,7 +647,7 @@ class Interpreter {
       if (type == TYPE_FLOAT64) {
         double v = 0;
         std::memcpy(&v, storage, sizeof v);
-        Print(head + FormatNumber(v));
+        Print(head + FormatNumber(v, decimals));
       } else if (type == TYPE_BOOL) {
         int32_t v = 0;
         std::memcpy(&v, storage, sizeof v);

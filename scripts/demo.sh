@@ -4,7 +4,8 @@
 # the navigator in the simulator stand-in from power-on through the self-test, the database
 # build with its progress and its acknowledgement into normal operation, then flies a short
 # route of that world with the autopilot coupled. The screens are printed
-# and a picture of each stage is written to out/.
+# and a picture of each stage is written to out/, with NAV 1 | NAV 3 in flight and the Direct-To
+# page at four times size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -30,6 +31,11 @@ cp tests/guidance/host/demo_route_fpls.dat out/sim/QXD_ORVANT/fpls.dat
 sed -e "s|@SIM@|$root/out/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$root/out|g" \
   scripts/demo.host > out/demo.host
 "$host" out/demo.host | tee out/demo.txt
+# Pictures at four times the navigator's size in flight: NAV 1 beside NAV 3, and the Direct-To
+# page (a second run on the database just built; its screens go to out/demo_pictures.txt).
+sed -e "s|@SIM@|$root/out/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$root/out|g" \
+  scripts/demo_pictures.host > out/demo_pictures.host
+"$host" out/demo_pictures.host > out/demo_pictures.txt
 # The moving map along the route: the frames joined into one animated PNG (5 frames a second).
 python3 scripts/apng.py out/nav5-flight.png 200 out/frames/nav5-*.png
 echo "database files written to $root/out/sim/QXD_ORVANT; pictures written to $root/out"

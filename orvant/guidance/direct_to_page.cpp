@@ -165,14 +165,15 @@ void Activate() {
   SelectRightGroup(kRightNav, both_maps ? 5 : 1);
 }
 
-// ENT while typing: one record becomes the candidate; several go to the chooser.
-void TakeTyped() {
+// ENT while typing: one record becomes the candidate; several go to the chooser (true: it is
+// open over the left window).
+bool TakeTyped() {
   g_dt.match_count = IdentMatches(g_dt.entry, g_dt.matches, kMaxMatches);
   if (g_dt.match_count == 0) {
     // No record of that ident: the user-waypoint page offers to create it and answers with -2.
     SelectRightGroup(kRightSup, 0);
     g_dt.awaiting_user = StartUserWaypointCreation(g_dt.entry.text, kLeftDirectTo) == 0;
-    return;
+    return false;
   }
   if (g_dt.match_count == 1) {
     g_dt.entry.active = false;
@@ -181,7 +182,7 @@ void TakeTyped() {
     g_dt.candidate.waypoint = g_dt.matches[0].record;
     g_dt.plan_waypoint = false;
     ShowCandidate();
-    return;
+    return false;
   }
   static const char* const kKindNames[] = {"NDB", "VOR", "APT", "INT", "SUP"};
   ChooserClear(g_dt.matches[0].record->ident);
@@ -192,6 +193,7 @@ void TakeTyped() {
     if (!ChooserAddLine(line)) break;
   }
   OpenChooser(kLeftDirectTo);
+  return true;
 }
 
 }  // namespace
@@ -278,7 +280,7 @@ int DirectToPageHandler(int code) {
         return kPageConsumed;
       }
       if (g_dt.entry.active) {
-        TakeTyped();
+        if (TakeTyped()) return kPageConsumed;  // the chooser's list stays on top
       } else if (HasCandidate()) {
         ShowCandidate();
       }

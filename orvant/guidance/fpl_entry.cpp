@@ -136,6 +136,7 @@ void OpenDuplicates(const IdentMatch* found, int n) {
     if (!ChooserAddLine(line)) break;
   }
   OpenChooser(kLeftFpl);
+  g_fpl.choosing = true;
 }
 
 void TakeTyped() {

@@ -42,6 +42,7 @@ struct FplState {
   FlightPlanEntry candidate;
   IdentMatch matches[kChooserMaxEntries];
   int32_t match_count;
+  bool choosing;         // the duplicate chooser is open over the left window
 };
 extern FplState g_fpl;
 

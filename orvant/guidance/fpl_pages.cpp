@@ -507,6 +507,7 @@ int FplPageHandler(int code) {
       Confirm();
       break;
     case kEventChooserClosed: {
+      g_fpl.choosing = false;
       int32_t k = ChooserResult();
       if (!g_fpl.entry.active) return kPageDone;
       if (k < 0 || k >= g_fpl.match_count) {
@@ -535,7 +536,8 @@ int FplPageHandler(int code) {
     default:
       return kPageDone;
   }
-  if (Shown()->count > 0) Draw();
+  // The chooser just opened covers the left window: the page's lines stay under it.
+  if (Shown()->count > 0 && !g_fpl.choosing) Draw();
   return kPageConsumed;
 }
 
