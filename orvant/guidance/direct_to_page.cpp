@@ -25,6 +25,8 @@ namespace {
 constexpr double kObsFarNm = 200.0;
 constexpr int kIdentFirstColumn = 2;  // screen column of the field's first character
 constexpr int kMaxMatches = 99;
+constexpr int kLeftWindowLastColumn = 10;
+constexpr int kLeftLabelLastColumn = 4;  // the left page's label on the mode line
 
 struct DirectToState {
   int32_t return_page;
@@ -36,6 +38,7 @@ struct DirectToState {
   IdentEntry entry;
   IdentMatch matches[kMaxMatches];
   int match_count;
+  ScreenBuffer saved;  // the screen when the page opened
 };
 DirectToState g_dt;
 
@@ -76,8 +79,23 @@ void Draw() {
   SetEntPromptA(HasCandidate() || g_dt.cancel_requested || g_dt.entry.active);
 }
 
+// The left window and its label as they were when the page opened; the right window keeps what
+// its page has drawn since (its page may have changed, or be in an entry that redraws only at
+// its next control).
+void RestoreLeftWindow() {
+  ScreenBuffer now;
+  SaveScreenTo(&now);
+  for (int row = 0; row < kScreenRows; ++row) {
+    const int last = row == kScreenRows - 1 ? kLeftLabelLastColumn : kLeftWindowLastColumn;
+    for (int col = 0; col <= last; ++col) {
+      now.cells[row * kScreenColumns + col] = g_dt.saved.cells[row * kScreenColumns + col];
+    }
+  }
+  RestoreScreenFrom(&now);
+}
+
 void Leave() {
-  RestoreScreen();
+  RestoreLeftWindow();
   SetEntPromptA(false);
   SelectLeftGroup(g_dt.return_page, 0);
 }
@@ -85,7 +103,7 @@ void Leave() {
 void Open() {
   g_dt.return_page = LeftGroupType();
   ChooseProposal();
-  SaveScreen();
+  SaveScreenTo(&g_dt.saved);
   g_dt.cancel_requested = false;
   g_dt.keep_obs = false;
   g_dt.entry.active = false;
