@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/page_services.h"
+#include "display/overlay_inputs.h"
 #include "display/screen_buffer.h"
 #include "guidance/nav_math.h"
 #include "navdb/database.h"
@@ -255,6 +256,8 @@ void DrawAirport(const Waypoint* w, const char* label) {
   const bool diagram = g_apt.page == kRunwayPage && g_apt.sub_page == kSubPageDiagram;
   if (diagram) {
     for (int row = 0; row < 6; ++row) Blank(row);
+    // The renderer draws these runways over the blank window (the runway diagram test).
+    PublishRunwayDiagram(a->runways, Runways(a), a->diagram_extent);
   } else {
     PutText(0, 12, 0, " %-10.4s", a->ident);
   }

@@ -6,6 +6,7 @@
 #include "navdb/nearest.h"
 #include "pages/apt_pages.h"
 #include "pages/waypoint_page.h"
+#include "display/overlay_inputs.h"
 #include "guidance/page_fixture.h"
 
 namespace guidance_test {
@@ -122,6 +123,21 @@ TEST_F(AptPagesTest, EveryPageAndSubPageOfAnAirportTurningBack) {
   Key(kKeyRightInnerBack);  // APT 2 again: the feet cells are small
   EXPECT_EQ(GetAttr(3, 21), kAttrSmall);
   EXPECT_EQ(GetAttr(3, 20), 0u);
+}
+
+TEST_F(AptPagesTest, TheDiagramSubPageHandsItsAirportsRunwaysToTheRenderer) {
+  Scan(true);
+  Key(kKeyRightInnerForward);  // UUEE
+  Scan(false);
+  g_nav_db.airports[1].diagram_extent = 2.5;
+  Key(kKeyRightInnerBack, 4);  // APT 4 -> APT 3 at its last runway pair, back to the diagram
+  ASSERT_TRUE(AptRunwayDiagramShown());
+  RunwayDiagramView view;
+  CopyRunwayDiagram(&view);
+  ASSERT_EQ(view.count, 5);
+  EXPECT_EQ(view.extent, 2.5);
+  EXPECT_STREQ(view.runways[0].primary_label, "06L");
+  EXPECT_STREQ(view.runways[4].secondary_label, "36");
 }
 
 TEST_F(AptPagesTest, Apt7TurnsThroughTheSidesThatExist) {
