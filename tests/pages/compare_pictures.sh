@@ -11,7 +11,7 @@ if [ -z "$windows" ] || [ ! -f "$windows/host/simhost.exe" ]; then
   exit 77
 fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[ -n "${KEEP_WORK:-}" ] && echo "work: $work" || trap 'rm -rf "$work"' EXIT
 writer=$(find "$native" -name scenery_writer -type f -perm -u+x | head -n 1)
 run() {  # name, build, program...
   local name=$1 build=$2; shift 2
