@@ -29,6 +29,11 @@ void ComputeOrigin(RenderState* r) {
   plat::TextMetrics m = plat::GetTextMetrics(r->canvas);
   r->origin_x = (r->width - kScreenColumns * m.max_char_width) / 2;
   r->origin_y = (r->height - kScreenRows * m.height) / 2;
+  // A face whose widest glyph is wider than its cells (a substitute for the requested face, as
+  // wine may choose) leaves no margin rather than a negative one: the cells are laid out at the
+  // cell width from the origin, so all 23 columns stay on the screen.
+  if (r->origin_x < 0) r->origin_x = 0;
+  if (r->origin_y < 0) r->origin_y = 0;
 }
 
 // The three background-coloured lines between the page windows and the mode line.

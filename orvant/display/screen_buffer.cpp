@@ -1,5 +1,6 @@
 #include "display/screen_buffer.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,10 @@ ScreenBuffer g_saved;      // worker
 ScreenArrangement g_published_arrangement;  // shared, under g_screen_lock
 ArrangementSource g_arrangement_source = nullptr;
 plat::Lock* g_screen_lock = nullptr;
+// Writes the screen could not hold: written by the worker, read by the inspection probe.
+std::atomic<uint32_t> g_off_screen_writes{0};
+
+void CountOffScreen() { g_off_screen_writes.fetch_add(1, std::memory_order_relaxed); }
 
 bool ValidCell(int row, int col) {
   return row >= 0 && row < kScreenRows && col >= 0 && col < kScreenColumns;
@@ -126,6 +131,7 @@ void PutText(int row, int col, uint32_t attr, const char* format, ...) {
   int n = std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   if (n <= 0 || text[0] == '\0') return;
+  if (!ValidCell(row, col) || col + n > kScreenColumns) CountOffScreen();
   if (row < 0) row = 0;
   if (row >= kScreenRows) row = kScreenRows - 1;
   if (col < 0) col = 0;
@@ -137,10 +143,17 @@ void PutText(int row, int col, uint32_t attr, const char* format, ...) {
 }
 
 void SetAttr(int row, int col, int count, uint32_t attr) {
-  if (count <= 0 || !ValidCell(row, col)) return;
+  if (count <= 0) return;
+  if (!ValidCell(row, col)) {
+    CountOffScreen();
+    return;
+  }
   int first = row * kScreenColumns + col;
   int last = first + count;
-  if (last > kScreenCells) last = kScreenCells;
+  if (last > kScreenCells) {
+    CountOffScreen();
+    last = kScreenCells;
+  }
   for (int i = first; i < last; ++i) g_back.cells[i].attributes = attr;
 }
 
@@ -149,8 +162,14 @@ uint32_t GetAttr(int row, int col) { return ValidCell(row, col) ? BackCell(row, 
 uint8_t GetChar(int row, int col) { return ValidCell(row, col) ? BackCell(row, col).character : 0; }
 
 void PutChar(int row, int col, uint8_t ch) {
-  if (ValidCell(row, col)) BackCell(row, col).character = ch;
+  if (ValidCell(row, col)) {
+    BackCell(row, col).character = ch;
+  } else {
+    CountOffScreen();
+  }
 }
+
+uint32_t OffScreenWrites() { return g_off_screen_writes.load(std::memory_order_relaxed); }
 
 void ReadText(int row, int first, int last, char* dst) {
   if (dst == nullptr) return;

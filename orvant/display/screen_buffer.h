@@ -107,6 +107,11 @@ uint32_t GetAttr(int row, int col);
 uint8_t GetChar(int row, int col);
 void PutChar(int row, int col, uint8_t ch);  // attributes untouched
 
+// Writes since module load that the screen could not hold whole: PutText starting off the screen
+// or running past column 22, SetAttr starting off the screen or past its last cell, PutChar off
+// the screen. Every page keeps inside its rows, so this stays 0; any thread may read it.
+uint32_t OffScreenWrites();
+
 // Copies the characters of columns first..last of a row into dst (room for last - first + 2
 // bytes) and terminates it; empty when last < first. Columns are clipped to the row.
 void ReadText(int row, int first, int last, char* dst);

@@ -27,6 +27,8 @@ namespace {
 constexpr double kObsFarNm = 200.0;
 constexpr int kIdentFirstColumn = 2;  // screen column of the field's first character
 constexpr int kMaxMatches = 99;
+constexpr int kLeftWindowLastColumn = 10;
+constexpr int kLeftLabelLastColumn = 4;  // the left page's label on the mode line
 
 struct DirectToState {
   int32_t return_page;
@@ -40,6 +42,8 @@ struct DirectToState {
   IdentEntry entry;
   IdentMatch matches[kMaxMatches];
   int match_count;
+  ScreenBuffer saved;  // the screen when the page opened
+  ScreenBuffer before_showing;  // the screen before the candidate's page was shown
 };
 DirectToState g_dt;
 
@@ -102,23 +106,39 @@ void ShowCandidate() {
   g_dt.confirmed = true;
   int32_t kind = g_dt.candidate.type;
   if (kind < kNdb || kind > kSupplemental) kind = kSupplemental;
+  if (!g_dt.showing) SaveScreenTo(&g_dt.before_showing);
   ShowWaypointPage(WaypointRef{g_dt.candidate.waypoint, kind}, false);
   if (!g_dt.showing) CaptureControls(kLeftDirectTo);
   g_dt.showing = true;
 }
 
-// Ends a confirmation: the right window gets back what it showed when the page opened.
+// Ends a confirmation: the right window gets back what it showed before (the left window is
+// redrawn by the page).
 void EndShowing() {
   if (!g_dt.showing) return;
   g_dt.showing = false;
   ReleaseControls();
-  RestoreScreen();
+  RestoreScreenFrom(&g_dt.before_showing);
+}
+
+// The left window and its label as they were when the page opened; the right window keeps what
+// its page has drawn since (its page may have changed, or be in an entry that redraws only at
+// its next control).
+void RestoreLeftWindow() {
+  ScreenBuffer now;
+  SaveScreenTo(&now);
+  for (int row = 0; row < kScreenRows; ++row) {
+    const int last = row == kScreenRows - 1 ? kLeftLabelLastColumn : kLeftWindowLastColumn;
+    for (int col = 0; col <= last; ++col) {
+      now.cells[row * kScreenColumns + col] = g_dt.saved.cells[row * kScreenColumns + col];
+    }
+  }
+  RestoreScreenFrom(&now);
 }
 
 void Leave() {
-  if (g_dt.showing) ReleaseControls();
-  g_dt.showing = false;
-  RestoreScreen();
+  EndShowing();
+  RestoreLeftWindow();
   SetEntPromptA(false);
   SelectLeftGroup(g_dt.return_page, 0);
 }
@@ -126,7 +146,7 @@ void Leave() {
 void Open() {
   g_dt.return_page = LeftGroupType();
   ChooseProposal();
-  SaveScreen();
+  SaveScreenTo(&g_dt.saved);
   g_dt.cancel_requested = false;
   g_dt.keep_obs = false;
   g_dt.entry.active = false;

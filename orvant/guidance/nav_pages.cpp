@@ -173,6 +173,11 @@ int Handle(PageWindow w, int code) {
       return kPageDone;
     case kEventTick:
       if (NavigationMode() != kModeObs) g_nav.nav3_cursor[w] = false;
+      // A cursor belongs to the page it was turned on on: when another page chose this
+      // window's NAV page (a Direct-To shows NAV 1), the cursor is gone with its page, and the
+      // outer knob changes the page group again.
+      if (NavPageNumber(w) != kNav3) g_nav.nav3_cursor[w] = false;
+      if (w == kWindowRight && NavPageNumber(w) != kNav4) g_nav.nav4_cursor = false;
       UpdateMasks();
       Draw(w);
       return kPageDone;

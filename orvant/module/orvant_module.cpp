@@ -9,6 +9,7 @@
 #include "module/orvant_gauge.h"
 #include "platform/host_hooks.h"
 #include "core/device_state.h"
+#include "runtime/cursor_check.h"
 #include "runtime/module_lifecycle.h"
 #include "runtime/sim_tables.h"
 
@@ -42,6 +43,19 @@ ORV_EXPORT int GaugeProbeState(char* out, int cap) {
   int n = std::snprintf(out, static_cast<size_t>(cap), "DeviceState %d layout %d",
                         static_cast<int>(CurrentDeviceState()), static_cast<int>(LayoutMode()));
   if (n < 0) n = 0;
+  // Faults the pages would otherwise hide, named only once one has happened.
+  const unsigned off_screen = OffScreenWrites();
+  const unsigned desyncs = CursorDesyncs();
+  if (off_screen != 0 && n < cap) {
+    const int m = std::snprintf(out + n, static_cast<size_t>(cap - n), " off-screen writes %u",
+                                off_screen);
+    if (m > 0) n += m;
+  }
+  if (desyncs != 0 && n < cap) {
+    const int m = std::snprintf(out + n, static_cast<size_t>(cap - n), " cursor out of step %u",
+                                desyncs);
+    if (m > 0) n += m;
+  }
   if (n >= cap) n = cap - 1;
   return n;
 }

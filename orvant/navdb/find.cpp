@@ -11,6 +11,59 @@
 namespace {
 
 int32_t g_result[kFindResultCapacity];  // worker thread
+// Per kind: the array and count last found in ident order (worker thread, with the indexes).
+bool StartsWith(const char* ident, const char* text, size_t text_len);
+
+struct IdentOrder {
+  const Waypoint* first = nullptr;
+  int32_t count = 0;
+};
+IdentOrder g_order[kWaypointKindCount];
+
+int FoldCase(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
+
+// Compares the first n characters of an ident with text without regard to letter case (the
+// loader's order); the ident's end counts as lower than any character.
+int CompareFoldedPrefix(const char* ident, const char* text, size_t n) {
+  for (size_t i = 0; i < n && i < static_cast<size_t>(kIdentSize); ++i) {
+    const int a = FoldCase(static_cast<unsigned char>(ident[i]));
+    const int b = FoldCase(static_cast<unsigned char>(text[i]));
+    if (a != b) return a - b;
+    if (a == 0) return 0;
+  }
+  return 0;
+}
+
+int CompareFoldedIdents(const char* a, const char* b) {
+  return CompareFoldedPrefix(a, b, static_cast<size_t>(kIdentSize));
+}
+
+bool InIdentOrder(WaypointKind kind) {
+  const int32_t count = KindCount(kind);
+  return count > 0 && g_order[kind].first == RecordAt(kind, 0) && g_order[kind].count == count;
+}
+
+// The first local index in array order whose ident begins with text (case-sensitive), halving
+// to the start of the run of idents that begin with it without regard to letter case; -1 when
+// none does.
+int32_t FirstPrefixMatchSorted(WaypointKind kind, const char* text, size_t text_len) {
+  int32_t lo = 0, hi = KindCount(kind);
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (CompareFoldedPrefix(RecordAt(kind, mid)->ident, text, text_len) < 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  const int32_t count = KindCount(kind);
+  for (int32_t local = lo; local < count; ++local) {
+    const char* ident = RecordAt(kind, local)->ident;
+    if (CompareFoldedPrefix(ident, text, text_len) != 0) break;
+    if (StartsWith(ident, text, text_len)) return local;
+  }
+  return -1;
+}
 
 // The local index of global when it belongs to kind (user waypoints count as SUP, -1 - k).
 bool LocalOfKind(int32_t kind, GlobalIndex global, int32_t* local) {
@@ -78,6 +131,15 @@ const int32_t* FindByIdent(int32_t kind, const char* text, int32_t* count) {
   size_t text_len = std::strlen(text);
   WaypointKind k = static_cast<WaypointKind>(kind);
   int32_t records = KindCount(k);
+  if (InIdentOrder(k)) {
+    const int32_t local = FirstPrefixMatchSorted(k, text, text_len);
+    if (local >= 0) {
+      g_result[0] = local;
+      *count = 1;
+      return g_result;
+    }
+    records = 0;  // none: on to the user waypoints
+  }
   for (int32_t local = 0; local < records; ++local) {
     if (StartsWith(RecordAt(k, local)->ident, text, text_len)) {
       g_result[0] = local;
@@ -94,4 +156,16 @@ const int32_t* FindByIdent(int32_t kind, const char* text, int32_t* count) {
     }
   }
   return nullptr;
+}
+
+void NoteIdentOrder() {
+  for (int k = 0; k < kWaypointKindCount; ++k) {
+    const WaypointKind kind = static_cast<WaypointKind>(k);
+    const int32_t count = KindCount(kind);
+    bool sorted = count > 0;
+    for (int32_t i = 1; sorted && i < count; ++i) {
+      sorted = CompareFoldedIdents(RecordAt(kind, i - 1)->ident, RecordAt(kind, i)->ident) <= 0;
+    }
+    g_order[k] = sorted ? IdentOrder{RecordAt(kind, 0), count} : IdentOrder{};
+  }
 }

@@ -18,5 +18,14 @@ constexpr int kFindResultCapacity = 1024;
 //    case-sensitively (the empty text matches the first record), as a list of one. For
 //    kSupplemental the supplementals come first, then the user waypoints of user type 4 in ident
 //    order (case-insensitive; equal idents by slot), a user waypoint as -1 - k.
+//    When the kind's array is in ident order (as the loader leaves it, see NoteIdentOrder), the
+//    first match is found by halving instead of reading the array from its start: the same record,
+//    since every ident beginning with text lies in the one run of idents that begin with it
+//    without regard to letter case.
 // 3. Otherwise nullptr. A kind outside 0..4 or a null text finds nothing.
 const int32_t* FindByIdent(int32_t kind, const char* text, int32_t* count);
+
+// Looks whether each kind's array is sorted by ident without regard to letter case (a..z
+// folded to A..Z), which lets step 2 halve. Called whenever the indexes are built (after every
+// load and change of the arrays); a kind not looked at since is read from its start.
+void NoteIdentOrder();

@@ -2,6 +2,8 @@
 // areas carry twice.
 #include "navdb/index_build.h"
 
+#include "navdb/find.h"
+
 #include <cstring>
 #include <new>
 #include <vector>
@@ -91,6 +93,7 @@ int UnindexRecord(GlobalIndex global, const Waypoint* header) {
 }
 
 bool BuildIndexes() {
+  NoteIdentOrder();
   EnterDatabaseLock();
   ClearCellGrid();
   ClearIdentMap();

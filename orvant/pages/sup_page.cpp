@@ -30,6 +30,7 @@ constexpr uint32_t kCursorMask = kRightOuterKnob | kRightInnerKnob | kKeyEnt | k
 constexpr int kIdentCol = 13;
 constexpr int kLastCol = 22;
 constexpr int kLabelCol = 18;
+constexpr int kCrsrMarkCells = 4;  // "CRSR" of the label "CRSR "
 constexpr int kUserPosRow = 4;
 constexpr int kPresPosRow = 5;
 constexpr int32_t kNoOpener = -1;
@@ -146,6 +147,8 @@ void Draw() {
   }
   PutText(6, kLabelCol, 0, "%s", g_sup.cursor ? "CRSR " : "SUP  ");
   if (!g_sup.cursor) return;
+  // As on every waypoint page: the four cells "CRSR" inverse while the cursor is on.
+  SetAttr(6, kLabelCol, kCrsrMarkCells, kAttrInverse);
   if (g_sup.row == 0) {
     SetAttr(0, kIdentCol + g_sup.column, 1, kAttrInverse);
   } else if (g_sup.form) {

@@ -30,16 +30,28 @@ UserEditResult CreateUserWaypoint(int32_t type, const char* ident, double lat, d
                                   int32_t* local) {
   *local = 0;
   if (UserTotal() >= kUserStoreCapacity) return kUserEditFull;
-  *local = AddUserWaypoint(type, ident, lat, lon);
-  return *local < 0 ? kUserEditDone : kUserEditRefused;
+  UserChange change = kUserChangeRefused;
+  *local = AddUserWaypoint(type, ident, lat, lon, &change);
+  switch (change) {
+    case kUserChangeDone:
+      return kUserEditDone;
+    case kUserTableFull:
+      return kUserEditFull;
+    case kUserFileNotWritten:
+      // The page says so; memory was left as the file is.
+      return kUserEditNotWritten;
+    default:
+      return kUserEditRefused;
+  }
 }
 
 UserEditResult RemoveUserWaypoint(int32_t k) {
   PointRecord* slot = UserSlot(-1 - k);
   if (slot == nullptr || slot->ident[0] == '\0') return kUserEditRefused;
   const Waypoint* w = reinterpret_cast<const Waypoint*>(slot);
-  DeleteUserWaypoint(k);
-  if (slot->ident[0] != '\0') return kUserEditNotWritten;
+  const UserChange change = DeleteUserWaypoint(k);
+  if (change == kUserFileNotWritten) return kUserEditNotWritten;
+  if (change != kUserChangeDone) return kUserEditRefused;
   DropFromPlans(w);
   SupPageDropUser(w);
   return kUserEditDone;

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "core/device_state.h"
 #include "core/key_event.h"
+#include "runtime/cursor_check.h"
 #include "runtime/key_queue.h"
 #include "runtime/nav_interface.h"
 #include "runtime/page_dispatcher.h"
@@ -130,6 +131,7 @@ void RunPeriodicStep() {
       return;
     case kDeviceOperating:
       OperatingStep();
+      CheckCursorMarks();
       break;
     default:
       break;

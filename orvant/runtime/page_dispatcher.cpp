@@ -150,11 +150,14 @@ void PullScan() {
 }
 
 void DirectToKey() {
+  // MSG opened over the Direct-To page closes back onto it: the key then belongs to that page,
+  // which keeps the page it replaced (opened afresh it would take itself as that page, and
+  // leaving it would only show it again).
+  CloseMsgIfOpen();
   if (LeftGroupType() == kLeftDirectTo) {
     SendToLeft(kLeftDirectTo, kKeyDirectTo);
     return;
   }
-  CloseMsgIfOpen();
   // The Direct-To page reads the group it replaces from LeftGroupType() while it handles -10.
   SendToLeft(kLeftDirectTo, kEventInitialise);
   MakeLeftGroup(kLeftDirectTo);

@@ -7,6 +7,7 @@
 #include "navdb/nearest.h"
 #include "pages/apt_pages.h"
 #include "pages/waypoint_page.h"
+#include "display/overlay_inputs.h"
 #include "guidance/page_fixture.h"
 
 namespace guidance_test {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "guidance/direct_to_page.h"
+#include "guidance/nav_pages.h"
 #include "guidance/page_fixture.h"
 
 namespace guidance_test {
@@ -76,6 +77,59 @@ TEST_F(DirectToPageTest, ClearWithoutACandidateClosesThePageUnchanged) {
   Dispatch(kKeyClear);
   EXPECT_EQ(LeftGroupType(), kLeftNav);
   EXPECT_FALSE(LegActive());
+}
+
+TEST_F(DirectToPageTest, DirectToWithMsgOpenOverItStillLeavesToThePageItReplaced) {
+  Dispatch(kKeyLeftOuterBack);  // FPL
+  const int32_t before = LeftGroupType();
+  ASSERT_NE(before, kLeftNav);
+  Dispatch(kKeyDirectTo);
+  Dispatch(kKeyMessage);
+  ASSERT_EQ(LeftGroupType(), kLeftMsg);
+  Dispatch(kKeyDirectTo);  // MSG closes onto the Direct-To page
+  EXPECT_EQ(LeftGroupType(), kLeftDirectTo);
+  Dispatch(kKeyClear);
+  EXPECT_EQ(LeftGroupType(), before);
+  Dispatch(kEventTick);
+  EXPECT_NE(LeftRow(0), "DIRECT TO: ");
+}
+
+TEST_F(DirectToPageTest, ActivationFromNav4WithItsCursorOnLeavesNoHiddenCursor) {
+  SetPlan(0, {"AAA", "BBB", "CCC"});
+  Fly(55.0, 37.5, 90);
+  SelectRightGroup(kRightNav, 4);
+  Dispatch(kKeyRightCursor);
+  Dispatch(kEventTick);
+  ASSERT_NE(g_nav_right_mask & kRightOuterKnob, 0u);  // the outer knob moves the NAV 4 cursor
+  Dispatch(kKeyDirectTo);
+  Dispatch(kKeyEnt);
+  Dispatch(kKeyEnt);
+  Dispatch(kEventTick);
+  ASSERT_EQ(RightGroupType(), kRightNav);
+  EXPECT_EQ(NavPageNumber(kWindowRight), 1);
+  EXPECT_EQ(g_nav_right_mask & kRightOuterKnob, 0u);
+  Dispatch(kKeyRightOuterForward);  // changes the page group again
+  EXPECT_NE(RightGroupType(), kRightNav);
+}
+
+TEST_F(DirectToPageTest, LeavingKeepsWhatTheRightWindowDrewMeanwhile) {
+  Fly(55.0, 37.5, 90);
+  SelectRightGroup(kRightInt, 0);
+  Dispatch(kEventTick);
+  Dispatch(kKeyDirectTo);
+  Dispatch(kEventTick);
+  Dispatch(kKeyRightCursor);  // the INT page's ident entry: drawn now, not at the ticks
+  Dispatch(kEventTick);
+  char label[8];
+  ReadText(6, 18, 21, label);
+  ASSERT_STREQ(label, "CRSR");
+  Dispatch(kKeyClear);  // the proposal (the intersection on view) is cleared
+  Dispatch(kKeyClear);  // nothing proposed: the page closes
+  ASSERT_EQ(LeftGroupType(), kLeftNav);
+  Dispatch(kEventTick);
+  ReadText(6, 18, 21, label);
+  EXPECT_STREQ(label, "CRSR");
+  EXPECT_EQ(GetAttr(6, 18), kAttrInverse);
 }
 
 TEST_F(DirectToPageTest, PullScanStartsOnTheActiveWaypointAndWrapsBothWays) {

@@ -225,5 +225,60 @@ TEST_F(OthPageTest, PlanMarksAndDeletingAWaypointAPlanUses) {
   EXPECT_EQ(LeftRow(3), "USEDB S  12");
 }
 
+// users.dat replaced by a folder of that name: every write of it fails, as in a read-only folder
+// (and also for root, whom file modes do not stop). Answers the file's text before.
+std::string MakeUsersUnwritable(const std::string& folder) {
+  const std::string path = folder + "/QXD_ORVANT/users.dat";
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  in.close();
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  return s.str();
+}
+
+void MakeUsersWritable(const std::string& folder, const std::string& text) {
+  const std::string path = folder + "/QXD_ORVANT/users.dat";
+  std::filesystem::remove(path);
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST_F(OthPageTest, ADeletionThatCannotBeWrittenSaysSoAndLosesNothing) {
+  Add(kSupplemental, "KEEPA", 55.0, 38.4);
+  Add(kSupplemental, "KEEPB", 55.0, 38.6);
+  SetPlan(4, {"AAA", "BBB"});
+  PutUser(4, 1, User("KEEPA"));
+  SavePlan(4);
+  const std::string plans = File("fpls.dat");
+  const std::string users = MakeUsersUnwritable(folder_);
+  ToOth();
+  Dispatch(kKeyLeftCursor);
+  Dispatch(kKeyClear);
+  EXPECT_EQ(Centre(), "USED IN FPL");
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(Centre(), "NOT WRITTEN");
+  EXPECT_FALSE(ControlsCaptured());
+  // Memory as the file is: the waypoint listed, still in its plan, and the plan file untouched.
+  EXPECT_NE(User("KEEPA"), nullptr);
+  EXPECT_EQ(UserTotal(), 2);
+  EXPECT_EQ(PlanAt(4)->count, 2);
+  EXPECT_EQ(PlanAt(4)->entries[1].waypoint, User("KEEPA"));
+  EXPECT_EQ(File("fpls.dat"), plans);
+  Dispatch(kEventTick);
+  EXPECT_EQ(LeftRow(1), "KEEPA S   4");
+  EXPECT_EQ(LeftRow(2), "KEEPB S    ");
+  // The file as it was: what memory holds. Writable again, the same deletion goes through
+  // (the cursor is still on the line).
+  MakeUsersWritable(folder_, users);
+  EXPECT_NE(users.find("ICAO_ID=[KEEPA]"), std::string::npos);
+  Dispatch(kKeyClear);
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(User("KEEPA"), nullptr);
+  EXPECT_NE(File("users.dat").find("Point.0=NULL"), std::string::npos);
+  EXPECT_NE(File("users.dat").find("ICAO_ID=[KEEPB]"), std::string::npos);
+  EXPECT_EQ(PlanAt(4)->count, 1);
+}
+
 }  // namespace
 }  // namespace guidance_test

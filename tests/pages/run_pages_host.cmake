@@ -1,6 +1,7 @@
 # Runs a host script over the demonstration world and compares its output with the golden file:
 #   cmake -DHOST=simhost -DORVANT=orvant.gau -DWRITER=scenery_writer -DSCRIPT=<script>
-#         -DGOLDEN=<expected output> -DOUT=<folder for the pictures> -P run_pages_host.cmake
+#         -DGOLDEN=<expected output> -DOUT=<folder for the pictures>
+#         [-DFPLS=<fpls.dat to place beside the database>] -P run_pages_host.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(root ${OUT}/${name}.root)
@@ -11,6 +12,10 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "scenery writer failed: ${err}")
 endif()
 file(READ ${SCRIPT} text)
+if(FPLS)
+  file(MAKE_DIRECTORY ${root}/QXD_ORVANT)
+  configure_file(${FPLS} ${root}/QXD_ORVANT/fpls.dat COPYONLY)
+endif()
 string(REPLACE "@ROOT@" "${root}" text "${text}")
 string(REPLACE "@ORVANT@" "${ORVANT}" text "${text}")
 string(REPLACE "@OUT@" "${OUT}" text "${text}")

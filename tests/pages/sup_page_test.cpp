@@ -251,6 +251,40 @@ TEST_F(SupPageTest, SameIdentTwiceThenTheFullStoreRefusesAndKeepsTheFile) {
   EXPECT_NE(before.find("Point.249=Lat=[50.000000] Lon=[10.000000] ICAO_ID=[U249]"), std::string::npos);
 }
 
+TEST_F(SupPageTest, ACreationThatCannotBeWrittenSaysSoAndLosesNothing) {
+  TypeIdent("KEEP");
+  Dispatch(kKeyRightOuterForward);
+  Dispatch(kKeyRightOuterForward);
+  Dispatch(kKeyEnt);
+  ASSERT_EQ(UserTotal(), 1);
+  // users.dat replaced by a folder of that name: every write of it fails, as in a read-only
+  // folder (and also for root, whom file modes do not stop).
+  const std::string users = UsersDat();
+  const std::string path = folder_ + "/QXD_ORVANT/users.dat";
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+  TypeIdent("NEW");
+  Dispatch(kKeyRightOuterForward);
+  Dispatch(kKeyRightOuterForward);
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(Centre(), "NOT WRITTEN");
+  // Memory as the file is: no NEW, KEEP still there; the page still offers the creation.
+  int32_t count = 0;
+  EXPECT_EQ(FindByIdent(kSupplemental, "NEW", &count), nullptr);
+  EXPECT_NE(FindByIdent(kSupplemental, "KEEP", &count), nullptr);
+  EXPECT_EQ(UserTotal(), 1);
+  EXPECT_EQ(kSupPageGroup.handler(kSupBusyQuery), 1);
+  // Writable again: a reload gives the same table, and ENT now creates it in slot 1.
+  std::filesystem::remove(path);
+  std::ofstream(path, std::ios::binary) << users;
+  ASSERT_TRUE(LoadUserWaypoints());
+  EXPECT_EQ(UserTotal(), 1);
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(UserTotal(), 2);
+  EXPECT_NE(UsersDat().find("Point.1=Lat="), std::string::npos);
+  EXPECT_NE(UsersDat().find("ICAO_ID=[NEW]"), std::string::npos);
+}
+
 TEST_F(SupPageTest, OnlyThePageThatHandedTheIdentOverIsToldOfTheCreation) {
   SelectLeftGroup(kLeftFpl, 0);
   int i = LeftGroupIndex(kLeftFpl);
