@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The main job: builds everything natively, generates the demonstration world (the simulator's
+# The main job: builds natively only what it runs (the simulator stand-in, the navigator module
+# and the scenery writer; scripts/test.sh builds the rest), generates the demonstration world (the simulator's
 # scenery library list, scenery files, a disc cabinet, the variation grid) into out/sim, and runs
 # the navigator in the simulator stand-in from power-on through the self-test, the database
 # build with its progress and its acknowledgement into normal operation, then flies a short
@@ -9,11 +10,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-bash scripts/install_deps.sh
+bash scripts/install_deps.sh --native
 cmake -G Ninja -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build/native" -j "${JOBS:-2}"
+cmake --build "$root/build/native" -j "${JOBS:-2}" --target simhost orvant scenery_writer
 host=$(find "$root/build/native" -name simhost -type f -perm -u+x | head -n 1)
-module=$(find "$root/build/native" -name orvant.gau | head -n 1)
+module=$(find "$root/build/native" -name orvant.gau -not -path '*/tests/*' | head -n 1)
 writer=$(find "$root/build/native" -name scenery_writer -type f -perm -u+x | head -n 1)
 # A fresh simulator folder every run: the first power-up finds no database and builds it.
 rm -rf out/sim out/frames
