@@ -1,5 +1,6 @@
 #include "gauge_picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -61,8 +62,14 @@ void PaintString(Picture* pic, const ELEMENT_STRING* s, const InstalledGauge* g)
   plat::FillRect(c, 0, 0, w, h, bg);
   const char* text = s->string != nullptr ? s->string : "";
   int len = static_cast<int>(strnlen(text, s->max_string_length > 0 ? s->max_string_length : 1));
-  int ch = h - 2 > 4 ? h - 2 : 4;
-  plat::Font* f = plat::CreateFixedFont(ch, ch * 3 / 5, s->font_weight > 0 ? s->font_weight : 400);
+  // The character cell is laid out at the design size and then scaled with the gauge, so a
+  // text that fits its box at the design size fits it at every scale (at 3 and 4 times, the
+  // cell measured on the scaled box came out a pixel too wide and a 7-character value such
+  // as "-599.32" lost its sign).
+  int design_ch = s->box.y - 2 > 4 ? s->box.y - 2 : 4;
+  int ch = std::max(Scaled(design_ch, g->scale_y), 4);
+  int cw = std::max(Scaled(design_ch * 3 / 5, g->scale_x), 1);
+  plat::Font* f = plat::CreateFixedFont(ch, cw, s->font_weight > 0 ? s->font_weight : 400);
   plat::SelectFont(c, f);
   plat::SetTextColour(c, s->fg_color);
   plat::SetBackTransparent(c, true);

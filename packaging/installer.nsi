@@ -224,12 +224,15 @@ Section "Uninstall"
         ${ExitDo}
       ${EndIf}
       ; the line without its CR LF
-      StrCpy $R5 $R6 1 -1
-      ${While} $R5 == "$\n"
-      ${OrWhile} $R5 == "$\r"
-        StrCpy $R6 $R6 -1
+      ${Do}
         StrCpy $R5 $R6 1 -1
-      ${EndWhile}
+        ${If} $R5 == "$\n"
+        ${OrIf} $R5 == "$\r"
+          StrCpy $R6 $R6 -1
+        ${Else}
+          ${ExitDo}
+        ${EndIf}
+      ${Loop}
       ${If} $R6 != ""
         DetailPrint "panel $R6"
         nsExec::ExecToLog '"$INSTDIR\${TOOL}" remove "$R6"'

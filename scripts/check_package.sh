@@ -29,7 +29,7 @@ trap 'rm -rf "$work"' EXIT
 unzip -q "$zipfile" -d "$work"
 grep -q '^MIT License' "$work/LICENSE" 2>/dev/null && grep -q 'the Orvant authors' "$work/LICENSE" ||
   fail "LICENSE is not the MIT licence of the Orvant authors"
-grep -qE '^gauge00=orvant!Orvant, 0,0,441,142\r$' "$work/panel.cfg" 2>/dev/null ||
+grep -qE $'^gauge00=orvant!Orvant, 0,0,441,142\r$' "$work/panel.cfg" 2>/dev/null ||
   fail "panel.cfg does not place orvant!Orvant"
 for line in 'visible=0' 'ident=18000' 'WindowNN=Orvant GPS'; do
   grep -qx "$line"$'\r' "$work/panel.cfg" 2>/dev/null || fail "panel.cfg has no line $line"

@@ -130,6 +130,18 @@ if ! { bash scripts/package.sh --no-build "$root/build/win32" &&
   failed+=("release package")
 fi
 
+echo "=== tests: the Windows installer under 32-bit wine"
+# Silent install into a made-up simulator folder, the panels checked, uninstall, byte-for-byte
+# restore (skipped, 77, where 32-bit programs cannot run).
+installer_rc=0
+bash tests/package/installer_test.sh "$root/out/orvant-$(tr -d ' \n' < VERSION)-setup.exe" \
+  "$root/build/win32" || installer_rc=$?
+case $installer_rc in
+  0) ;;
+  77) skipped+=("the Windows installer's run under 32-bit wine (this machine cannot execute 32-bit programs)") ;;
+  *) failed+=("Windows installer") ;;
+esac
+
 if [ -x scripts/fuzz.sh ] && [ "$fuzz_seconds" != 0 ]; then
   echo "=== fuzz: $fuzz_seconds s per target"
   if ! bash scripts/fuzz.sh "$fuzz_seconds"; then failed+=("fuzz"); fi
