@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "flight_controls.h"
+#include "ident_typing.h"
+#include "pln_file.h"
 #include "panel_layout.h"
 #include "status_text.h"
 #include "trainer_options.h"
@@ -142,6 +144,7 @@ TEST(TrainerOptions, Parsing) {
       {{"t", "--sim"}, false, "", 0},
       {{"t", "--sim", ""}, false, "", 0},
       {{"t", "--fly"}, false, "", 0},
+      {{"t", "--plan"}, false, "", 0},
   };
   for (const Case& c : cases) {
     Options o;
@@ -154,6 +157,109 @@ TEST(TrainerOptions, Parsing) {
     } else {
       EXPECT_FALSE(error.empty());
     }
+  }
+}
+
+TEST(TrainerOptions, PlanAndHelp) {
+  const char* args[] = {"t", "--plan", "route.pln", "-h"};
+  Options o;
+  std::string error;
+  ASSERT_TRUE(ParseOptions(4, args, &o, &error)) << error;
+  EXPECT_EQ(o.plan, "route.pln");
+  EXPECT_TRUE(o.help);
+  // The help names every option and lives within 78 columns of plain ASCII.
+  std::string help = HelpText();
+  for (const char* word : {"--sim", "--scale", "--plan", "--modules", "--shots", "--help", "F1",
+                           "Ctrl+Q", "ENT", "CLR"})
+    EXPECT_NE(help.find(word), std::string::npos) << word;
+  size_t start = 0;
+  while (start < help.size()) {
+    size_t end = help.find('\n', start);
+    if (end == std::string::npos) end = help.size();
+    EXPECT_LE(end - start, 78u) << help.substr(start, end - start);
+    start = end + 1;
+  }
+  for (char c : help) EXPECT_TRUE(c == '\n' || (c >= 32 && c < 127));
+}
+
+// Screens as the navigator publishes them: the FPL page typing into line 4 (column 4 in
+// blinking inverse), and the APT page with its cursor on the ident's first cell (inverse).
+ScreenCells Screen(std::vector<std::string> chars, std::vector<std::string> attrs) {
+  return ScreenCells{std::move(chars), std::move(attrs)};
+}
+
+TEST(IdentTyping, StepsTheShorterWayRoundTheRing) {
+  const std::string blank(23, ' '), plain(23, '.');
+  auto fpl = [&](char typed) {
+    std::string row = "  4:" + std::string(1, typed) + "       UUEE      ";
+    row.resize(23, ' ');
+    return Screen({blank, blank, blank, row, blank, blank, blank},
+                  {plain, plain, plain, "....X" + std::string(18, '.'), plain, plain, "......IIII" + std::string(13, '.')});
+  };
+  auto apt = [&](char shown) {
+    std::string row = "            " + std::string(1, shown) + "UEE       ";
+    row.resize(23, ' ');
+    return Screen({row, blank, blank, blank, blank, blank, blank},
+                  {"............I" + std::string(10, '.'), plain, plain, plain, plain, plain,
+                   "..................IIII."});
+  };
+  struct Case { const char* name; ScreenCells screen; char wanted; TypingWindow window; int inner; };
+  const std::vector<Case> cases = {
+      {"blank, A: one step forward", fpl(' '), 'A', TypingWindow::Left, 1},
+      {"blank, 9: one step back", fpl(' '), '9', TypingWindow::Left, -1},
+      {"dash, 8: back (9, 8)", fpl('-'), '8', TypingWindow::Left, -1},
+      {"A to C forward", fpl('A'), 'c', TypingWindow::Left, 1},
+      {"A to 9 back (one step round)", fpl('A'), '9', TypingWindow::Left, -1},
+      {"Z to 0 forward (letters then digits)", fpl('Z'), '0', TypingWindow::Left, 1},
+      {"there already", fpl('Q'), 'Q', TypingWindow::Left, 0},
+      {"right window", apt('U'), 'W', TypingWindow::Right, 1},
+      {"not an ident character", fpl('A'), '*', TypingWindow::None, 0},
+      {"no cursor on the page rows", Screen({blank}, {plain}), 'A', TypingWindow::None, 0},
+  };
+  for (const Case& c : cases) {
+    TypingStep s = NextTypingStep(c.screen, c.wanted);
+    EXPECT_EQ(s.window, c.window) << c.name;
+    EXPECT_EQ(s.inner, c.inner) << c.name;
+  }
+}
+
+TEST(PlanFile, ReadsTheSimulatorsWaypointLines) {
+  const std::string pln =
+      "[flightplan]\r\n"
+      "title=UUEE to UUWW\r\n"
+      "departure_id=UUEE, N55* 58.36', E37* 24.88', +000630.00\r\n"
+      "waypoint.0=, UUEE, , UUEE, A, N55* 58.36', E37* 24.88', +000630.00,\r\n"
+      "waypoint.1=UU, BW, , BW, V, N56* 17.75', E37* 6.13', +000000.00,\r\n"
+      "waypoint.2=, SOUTH, , SOUTH, U, S12* 30.00', W045* 15.00', +000000.00,\r\n"
+      "waypoint.4=, SKIPPED, , X, I, N1* 0', E1* 0', +0,\r\n";
+  std::vector<host::GpsWaypoint> w;
+  std::string error;
+  ASSERT_TRUE(ParsePlanFile(pln, &w, &error)) << error;
+  ASSERT_EQ(w.size(), 3u);  // waypoint.3 is missing: the route ends there
+  EXPECT_EQ(w[0].ident, "UUEE");
+  EXPECT_NEAR(w[0].lat, 55 + 58.36 / 60, 1e-9);
+  EXPECT_NEAR(w[0].lon, 37 + 24.88 / 60, 1e-9);
+  EXPECT_EQ(w[1].ident, "BW");
+  EXPECT_NEAR(w[1].lon, 37 + 6.13 / 60, 1e-9);
+  EXPECT_NEAR(w[2].lat, -(12 + 30.0 / 60), 1e-9);
+  EXPECT_NEAR(w[2].lon, -(45 + 15.0 / 60), 1e-9);
+
+  struct Bad { const char* name; std::string text; };
+  const std::vector<Bad> bad = {
+      {"empty", ""},
+      {"other section only", "[other]\nwaypoint.0=, A, , A, A, N1* 0', E1* 0', +0,\n"},
+      {"latitude beyond 90", "[flightplan]\nwaypoint.0=, A, , A, A, N91* 0', E1* 0', +0,\n"},
+      {"minutes of 60", "[flightplan]\nwaypoint.0=, A, , A, A, N1* 60', E1* 0', +0,\n"},
+      {"east for a latitude", "[flightplan]\nwaypoint.0=, A, , A, A, E1* 0', E1* 0', +0,\n"},
+      {"too few fields", "[flightplan]\nwaypoint.0=, A, , A\n"},
+      {"no ident", "[flightplan]\nwaypoint.0=, , , A, A, N1* 0', E1* 0', +0,\n"},
+      {"not a number", "[flightplan]\nwaypoint.0=, A, , A, A, Nx* 0', E1* 0', +0,\n"},
+  };
+  for (const Bad& b : bad) {
+    std::vector<host::GpsWaypoint> none;
+    std::string message;
+    EXPECT_FALSE(ParsePlanFile(b.text, &none, &message)) << b.name;
+    EXPECT_FALSE(message.empty()) << b.name;
   }
 }
 

@@ -2,7 +2,9 @@
 # The trainer in a real window on a virtual X display: the navigator is powered up, its
 # self-test approved and its database built by clicks through the window system (xdotool), and
 # at each stage a screenshot of the window is compared with the screen text the navigator
-# published at that moment (compare_screenshot.py); the wheel over a knob turns it. Ends with
+# published at that moment (compare_screenshot.py); the wheel over a knob turns it. Then the
+# help overlay (F1) outlines the click areas, an ident typed on the keyboard reaches the airport
+# page, and the flight plan given with --plan is imported into FPL 0 (Ctrl+F). Ends with
 # Ctrl+Q: the trainer must shut the modules down and exit 0, leaving the database files in the
 # demonstration world it wrote.
 # Usage: trainer_window_test.sh TRAINER        (exit 77: Xvfb or xdotool missing)
@@ -31,7 +33,13 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(tr -d '\n' < "$work/display")
 
 # No --sim: the trainer writes the demonstration world into the folder it starts in.
-(cd "$work" && exec "$trainer" --scale "$scale" --shots "$work" >"$work/out.log" 2>"$work/err.log") &
+# The simulator's flight plan, in its own .PLN format: UUEE, the VOR BW, UUWW.
+printf '%s\r\n' '[flightplan]' 'title=UUEE to UUWW' \
+  "waypoint.0=, UUEE, , UUEE, A, N55* 58.36', E37* 24.88', +000630.00," \
+  "waypoint.1=UU, BW, , BW, V, N56* 17.75', E37* 6.13', +000000.00," \
+  "waypoint.2=, UUWW, , UUWW, A, N55* 35.49', E37* 15.69', +000000.00," > "$work/route.pln"
+(cd "$work" && exec "$trainer" --scale "$scale" --shots "$work" --plan "$work/route.pln" \
+  >"$work/out.log" 2>"$work/err.log") &
 trainer_pid=$!
 window=""
 for _ in $(seq 600); do
@@ -106,6 +114,37 @@ wait_for 'COMPLITED' 120
 check $shots --blank-dark
 click 315 125 1
 wait_for '^DeviceState 4' 60
+check $shots
+
+# F1: the help over the window, each click area outlined in the colour of what it does (the
+# power knob's box, 381, 20, 12 x 12, a button: yellow); Escape closes it.
+xdotool key --window "$window" F1
+shot
+python3 - "$work/trainer-$shots.png" "$scale" "$here/../../scripts" <<'PY' || fail "the help shows no outlined areas"
+import sys
+sys.path.insert(0, sys.argv[3])
+from guide_zones import read_png
+w, h, bpp, rows = read_png(sys.argv[1])
+s = int(sys.argv[2])
+x, y = 381 * s + 4, 20 * s  # the top edge of the power knob's box
+sys.exit(0 if tuple(rows[y][x * bpp:x * bpp + 3]) == (255, 210, 40) else 1)
+PY
+xdotool key --window "$window" Escape
+
+# A typed ident: the right CRSR (376, 56, 20 x 10) puts the airport page's cursor on its
+# ident; U U W W typed on the keyboard turn the knobs until the page shows UUWW.
+click 386 61 1
+xdotool type --window "$window" --delay 150 UUWW
+wait_for '^\|.{12} UUWW' 60
+check $shots
+click 386 61 1
+
+# The --plan flight plan: "{" turns the left outer ring back from NAV to FPL; Ctrl+F imports
+# the simulator's plan into FPL 0.
+xdotool type --window "$window" '{'
+xdotool key --window "$window" ctrl+f
+wait_for '^\|. +2:BW ' 60
+grep -qE '^\|. +3:UUWW ' "$work/trainer-$shots.txt" || fail "FPL 0 is not the imported plan"
 check $shots
 
 # Ctrl+Q closes the window: the modules are shut down and the trainer exits 0.

@@ -23,4 +23,23 @@ void DrawStatusStrip(uint32_t* pixels, int width, int y, int height, const std::
   cairo_surface_destroy(s);
 }
 
+void DrawTextLines(uint32_t* pixels, int width, int limit_x, int limit_y, int line_height,
+                   const std::vector<std::string>& lines) {
+  if (pixels == nullptr || width <= 0 || limit_x <= 0 || limit_y <= 0 || line_height <= 0) return;
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, limit_x < width ? limit_x : width,
+      limit_y, width * 4);
+  cairo_t* cr = cairo_create(s);
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, line_height * 0.75);
+  cairo_set_source_rgb(cr, 1.0, 1.0, 0.95);
+  for (size_t i = 0; i < lines.size() && static_cast<int>(i + 1) * line_height <= limit_y; ++i) {
+    cairo_move_to(cr, 6, static_cast<double>(i) * line_height + line_height * 0.8);
+    cairo_show_text(cr, lines[i].c_str());
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  cairo_surface_destroy(s);
+}
+
 }  // namespace trainer
