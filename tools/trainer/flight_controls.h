@@ -4,12 +4,13 @@
 //   Up / Down         ground speed +10 / -10 knots (0..600)
 //   Page Up / Down    altitude +100 / -100 feet (with Shift 1000; 0..45000); the aircraft is on
 //                     the ground at 0 feet
-//   P                 pause (the aircraft stops moving; the navigator keeps running)
-//   1, 2, 3           time x1, x4, x16
-//   A                 the menu entry "ORVANT AP Toggle" (autopilot coupling on / off)
-//   H                 the menu entry "ORVANT Hide/Show"
-//   F                 the menu entry "ORVANT AFP->FPL0"
-//   E                 the panel's power signal for the navigator (the bridge's "XXXXX")
+//   Ctrl+P            pause (the aircraft stops moving; the navigator keeps running)
+//   Ctrl+1, 2, 3      time x1, x4, x16
+//   Ctrl+A            the menu entry "ORVANT AP Toggle" (autopilot coupling on / off)
+//   Ctrl+H            the menu entry "ORVANT Hide/Show"
+//   Ctrl+F            the menu entry "ORVANT AFP->FPL0"
+//   Ctrl+E            the panel's power signal for the navigator (the bridge's "XXXXX")
+// (letters and digits without Ctrl type into the navigator's ident: ident_typing.h)
 //   F12               a screenshot with the screen text beside it
 // Pure functions over plain state; the frame loop applies the results. Any thread.
 #pragma once
