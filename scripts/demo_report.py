@@ -5,7 +5,9 @@ the navigator did.
     demo_report.py [OUT_DIR] [REPORT]        (defaults: out, OUT_DIR/report.html)
 
 It reads whatever the demonstration left in OUT_DIR:
-  - every *.png, in name order: the screens at each stage, shown as pictures (embedded);
+  - every *.png, in stage order (the number its name starts with; the animation last): the
+    screens at each stage, shown as pictures (embedded) fitted to the page (a click shows one
+    at full size), each with a sentence saying what the stage shows;
   - demo.txt, the host's printed output: the screens as text beside the pictures (one block
     per `state` line), and the cross-track samples (`var GPS_N1_LBU -> METRES`) when no flight
     log has them;
@@ -15,8 +17,10 @@ It reads whatever the demonstration left in OUT_DIR:
     `trk`);
   - route.csv: the flight plan's waypoints, `ident,lat,lon` (with or without a header).
 The route and the ground track are drawn on a plain map (an equirectangular projection around
-the middle latitude, north up) and the cross-track deviation over time as a plot, both as inline
-SVG. Parts without their input are left out with a note. Standard library only.
+the middle latitude, north up) with the first waypoint marked as the departure, the start of
+the flown track marked and a scale bar in nautical miles, and the cross-track deviation over
+time as a plot in nautical miles, both as inline SVG. A key explains the attribute letters of
+the screens as text. Parts without their input are left out with a note. Standard library only.
 """
 import base64
 import csv
@@ -28,6 +32,58 @@ import sys
 
 METRES_PER_NM = 1852.0
 PLOT_W, PLOT_H, MARGIN = 640, 360, 48
+EARTH_RADIUS_NM = 6370.1448204 / 1.852
+
+# What each stage of the demonstration shows, by picture name (without .png).
+STAGES = {
+    "1-warm-up": "Power on: the screen warms up for five seconds.",
+    "2-self-test": "The self-test page: date, time and the barometric setting to check.",
+    "3-approve": "Three steps of the right outer knob select the approval field; ENT approves.",
+    "4-database-does-not-exist": "There is no database yet: the navigator says so and builds "
+                                 "it from the simulator's scenery.",
+    "5-build-completed": "The database is built, area by area; ENT acknowledges it.",
+    "6-operating-start-up": "Normal operation begins.",
+    "7-operating": "Normal operation on the ground: present position and the nearest airport.",
+    "8-nav1-nav5-departing": "The flight along FPL 0 begins with the autopilot coupled: NAV 1 "
+                             "(the needle) beside NAV 5 (the moving map).",
+    "9-nav1-nav5-in-flight": "In flight: the navigator sequences the legs and the map follows.",
+    "10-direct-to": "The Direct-To page proposes the active waypoint.",
+    "11-apt-4-frequencies": "An airport's frequencies (APT 4).",
+    "11-nav1-nav3-in-flight-x4": "NAV 1 beside NAV 3 (desired track, cross-track, track), four "
+                                 "times the navigator's size.",
+    "12-apt-3-runways": "An airport's runways (APT 3).",
+    "12-direct-to-x4": "The Direct-To page at four times the navigator's size.",
+    "13-apt-3-runway-diagram": "The runway diagram of APT 3.",
+    "14-flight-plan": "The flight plan FPL 0 with the active leg marked { FROM and } TO.",
+    "nav5-flight": "The moving map along the whole flight, a frame every 30 seconds (animated).",
+}
+
+ATTRIBUTE_KEY = [(".", "plain"), ("I", "inverse"), ("B", "blinking"),
+                 ("X", "blinking and inverse"), ("s", "small"), ("t", "small, transparent"),
+                 ("p", "small, packed"), ("P", "small, packed, inverse"), ("?", "other")]
+
+
+def stage_order(name):
+    """Pictures by the number their name starts with, then by name; unnumbered ones last."""
+    m = re.match(r"(\d+)", name)
+    return (int(m.group(1)) if m else 1 << 30, name)
+
+
+def scale_bar(p):
+    """A bar of a round number of nautical miles, at most a fifth of the map wide: the map's
+    scale in pixels a degree of latitude, a degree being EARTH_RADIUS_NM x pi/180 miles."""
+    px_per_nm = p.scale / (EARTH_RADIUS_NM * math.pi / 180)
+    if not px_per_nm > 0:
+        return ""
+    nm = 1
+    for step in (1, 2, 5, 10, 20, 50, 100, 200, 500, 1000):
+        if step * px_per_nm <= PLOT_W / 5:
+            nm = step
+    length = nm * px_per_nm
+    y = PLOT_H - 14
+    return (f'<g class="scale"><line x1="12" y1="{y}" x2="{12 + length:.1f}" y2="{y}" '
+            f'stroke="#333" stroke-width="3"/><text x="12" y="{y - 6}" font-size="12">'
+            f'{nm} NM</text></g>')
 
 
 def read_csv(path):
@@ -143,22 +199,29 @@ def route_map(route, samples):
         pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in (p(lat, lon) for lat, lon in track))
         out.append(f'<polyline class="track" points="{pts}" fill="none" stroke="#1f4e9c" '
                    'stroke-width="2"/>')
-    for ident, lat, lon in route:
+    for i, (ident, lat, lon) in enumerate(route):
         x, y = p(lat, lon)
         out.append(f'<circle class="waypoint" cx="{x:.1f}" cy="{y:.1f}" r="4" fill="#c0392b"/>')
-        out.append(f'<text x="{x + 6:.1f}" y="{y - 6:.1f}" font-size="12">{html.escape(ident)}</text>')
+        label = html.escape(ident) + (" (departure)" if i == 0 else "")
+        out.append(f'<text x="{x + 6:.1f}" y="{y - 6:.1f}" font-size="12">{label}</text>')
+    if track:
+        x, y = p(*track[0])
+        out.append(f'<rect class="start" x="{x - 4:.1f}" y="{y - 4:.1f}" width="8" height="8" '
+                   'fill="#1f4e9c"/>')
+        out.append(f'<text x="{x + 6:.1f}" y="{y + 14:.1f}" font-size="12">start</text>')
+    out.append(scale_bar(p))
     out.append('<text x="8" y="16" font-size="12">N ↑ — route dashed, flown track solid</text>')
     out.append("</svg>")
     return "\n".join(out)
 
 
 def xtk_plot(samples, label):
-    """Cross-track (metres, right of course up) over time."""
-    pts = [(t, x) for t, x in samples if x is not None]
+    """Cross-track (given in metres; drawn in nautical miles, right of course up) over time."""
+    pts = [(t, x / METRES_PER_NM) for t, x in samples if x is not None]
     if len(pts) < 2:
         return None
     t0, t1 = min(t for t, _ in pts), max(t for t, _ in pts)
-    lim = max(max(abs(x) for _, x in pts), 1.0)
+    lim = max(max(abs(x) for _, x in pts), 0.01)
     w, h = PLOT_W - 2 * MARGIN, PLOT_H - 2 * MARGIN
 
     def xy(t, x):
@@ -170,30 +233,35 @@ def xtk_plot(samples, label):
         f'<rect width="{PLOT_W}" height="{PLOT_H}" fill="white"/>',
         f'<line x1="{MARGIN}" y1="{MARGIN + h / 2}" x2="{MARGIN + w}" y2="{MARGIN + h / 2}" stroke="#999"/>',
         f'<polyline points="{line}" fill="none" stroke="#1f4e9c" stroke-width="2"/>',
-        f'<text x="4" y="{MARGIN - 8}" font-size="12">+{lim:.0f} m (right of course)</text>',
-        f'<text x="4" y="{PLOT_H - 8}" font-size="12">−{lim:.0f} m; {html.escape(label)} '
+        f'<text x="4" y="{MARGIN - 8}" font-size="12">+{lim:.2f} NM (right of course)</text>',
+        f'<text x="4" y="{PLOT_H - 8}" font-size="12">−{lim:.2f} NM; {html.escape(label)} '
         f'{t0:g} … {t1:g}</text>',
         "</svg>"])
 
 
 def write_report(out_dir, report):
-    pngs = sorted(f for f in os.listdir(out_dir) if f.lower().endswith(".png"))
+    pngs = sorted((f for f in os.listdir(out_dir) if f.lower().endswith(".png")), key=stage_order)
     screens, var_xtk = read_transcript(os.path.join(out_dir, "demo.txt"))
     samples = read_flight(os.path.join(out_dir, "flight.csv"))
     route = read_route(os.path.join(out_dir, "route.csv"))
     parts = ["<!DOCTYPE html>", '<html><head><meta charset="utf-8">',
              "<title>Orvant demonstration</title>",
              "<style>body{font-family:sans-serif;max-width:980px;margin:auto}"
-             "figure{display:inline-block;margin:8px}pre{background:#111;color:#3c3;"
-             "padding:6px}</style></head><body>",
+             "figure{display:inline-block;margin:8px;max-width:100%;vertical-align:top}"
+             "figure img{max-width:100%;cursor:zoom-in}figure img.full{max-width:none;"
+             "cursor:zoom-out}figcaption{max-width:60ch}"
+             "pre{background:#111;color:#3c3;padding:6px}</style></head><body>",
              "<h1>Orvant demonstration</h1>", "<h2>Screens</h2>"]
     if not pngs:
         parts.append("<p>No pictures were written.</p>")
     for name in pngs:
         with open(os.path.join(out_dir, name), "rb") as f:
             data = base64.b64encode(f.read()).decode("ascii")
-        caption = html.escape(os.path.splitext(name)[0].replace("-", " "))
-        parts.append(f'<figure><img alt="{caption}" src="data:image/png;base64,{data}">'
+        stem = os.path.splitext(name)[0]
+        alt = html.escape(stem.replace("-", " "))
+        caption = html.escape(STAGES.get(stem, stem.replace("-", " ")))
+        parts.append(f'<figure><img alt="{alt}" src="data:image/png;base64,{data}" '
+                     "onclick=\"this.classList.toggle('full')\" title=\"click: full size\">"
                      f"<figcaption>{caption}</figcaption></figure>")
     parts.append("<h2>Route</h2>")
     svg = route_map(route, samples)
@@ -207,6 +275,9 @@ def write_report(out_dir, report):
     parts.append(plot or "<p>No cross-track deviation was logged.</p>")
     if screens:
         parts.append("<h2>Screens as text</h2>")
+        parts.append("<p>Each screen is followed by its attributes, one letter a cell: " +
+                     ", ".join(f"<code>{html.escape(k)}</code> {v}" for k, v in ATTRIBUTE_KEY) +
+                     ".</p>")
         for state, lines in screens:
             parts.append(f"<pre>{html.escape(state)}\n" +
                          html.escape("\n".join(lines)) + "</pre>")

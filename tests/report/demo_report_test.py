@@ -52,15 +52,20 @@ class DemoReport(unittest.TestCase):
         png = tiny_png()
         with open(os.path.join(self.d, "2-operating.png"), "wb") as f:
             f.write(png)
-        with open(os.path.join(self.d, "1-warm-up.png"), "wb") as f:
-            f.write(png)
+        for name in ("1-warm-up.png", "10-direct-to.png", "nav5-flight.png"):
+            with open(os.path.join(self.d, name), "wb") as f:
+                f.write(png)
         self.write("route.csv", "ident,lat,lon\nAAA,60,10\nBBB,61,10\nCCC,60,12\n")
         self.write("flight.csv", "time_s,lat,lon,xtk_m\n0,60,10,0\n60,60.5,10,100\n"
                                  "120,61,10,-50\nbad,row,here,x\n180,nan,10,\n")
         html = run(self.d)
         imgs = re.findall(r'<img alt="([^"]+)" src="data:image/png;base64,([^"]+)"', html)
-        self.assertEqual([a for a, _ in imgs], ["1 warm up", "2 operating"])  # name order
+        # stage order: by number (10 after 2), the unnumbered animation last
+        self.assertEqual([a for a, _ in imgs], ["1 warm up", "2 operating", "10 direct to", "nav5 flight"])
         self.assertEqual(base64.b64decode(imgs[0][1]), png)
+        captions = re.findall(r"<figcaption>([^<]+)</figcaption>", html)
+        self.assertIn("warms up", captions[0])     # a known stage says what it shows
+        self.assertEqual(captions[1], "2 operating")  # an unknown one keeps its name
 
         a, b, c = polyline(html, "route")
         self.assertAlmostEqual(a[0], b[0], places=6)  # due north: same x
@@ -69,6 +74,14 @@ class DemoReport(unittest.TestCase):
         ratio = (c[0] - a[0]) / (a[1] - b[1])         # 2° of longitude against 1° of latitude
         self.assertAlmostEqual(ratio, 2 * math.cos(math.radians(60.5)), places=3)
         self.assertEqual(len(polyline(html, "track")), 3)
+        self.assertIn("AAA (departure)", html)
+        # The scale bar against the map's own latitude scale: 1 degree of latitude is
+        # 6370.1448204 km x pi/180 = 60.03 NM on the navigator's sphere.
+        bar = re.search(r'<g class="scale"><line x1="([\d.]+)" y1="[\d.]+" x2="([\d.]+)".*?>(\d+) NM<', html)
+        px_per_nm = (a[1] - b[1]) / (6370.1448204 / 1.852 * math.pi / 180)
+        self.assertAlmostEqual((float(bar.group(2)) - float(bar.group(1))) / int(bar.group(3)),
+                               px_per_nm, places=2)
+        self.assertIn("+0.05 NM (right of course)", html)  # 100 m is 0.054 NM
 
         plot = re.search(r'<svg class="xtk".*?<polyline points="([^"]+)"', html, re.S)
         pts = [tuple(map(float, p.split(","))) for p in plot.group(1).split()]
