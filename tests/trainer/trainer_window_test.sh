@@ -4,7 +4,8 @@
 # at each stage a screenshot of the window is compared with the screen text the navigator
 # published at that moment (compare_screenshot.py); the wheel over a knob turns it. Then the
 # help overlay (F1) outlines the click areas, an ident typed on the keyboard reaches the airport
-# page, and the flight plan given with --plan is imported into FPL 0 (Ctrl+F). Ends with
+# page, the flight plan given with --plan is imported into FPL 0 (Ctrl+F) and a Direct-To is
+# typed and flown from the keyboard. Ends with
 # Ctrl+Q: the trainer must shut the modules down and exit 0, leaving the database files in the
 # demonstration world it wrote.
 # Usage: trainer_window_test.sh TRAINER        (exit 77: Xvfb or xdotool missing)
@@ -145,6 +146,17 @@ xdotool type --window "$window" '{'
 xdotool key --window "$window" ctrl+f
 wait_for '^\|. +2:BW ' 60
 grep -qE '^\|. +3:UUWW ' "$work/trainer-$shots.txt" || fail "FPL 0 is not the imported plan"
+check $shots
+
+# Direct-To by keyboard: Ctrl+D, UUWW typed into the proposal on the left, Enter shows Vnukovo
+# on the right, Enter flies direct: NAV 1 comes up with the Direct-To arrow to UUWW.
+xdotool key --window "$window" ctrl+d
+xdotool type --window "$window" --delay 150 UUWW
+wait_for '^\|  UUWW ' 60
+xdotool key --window "$window" Return
+wait_for 'VNUKOVO' 60
+xdotool key --window "$window" Return
+wait_for '>UUWW' 60
 check $shots
 
 # Ctrl+Q closes the window: the modules are shut down and the trainer exits 0.

@@ -39,6 +39,13 @@ TypingStep NextTypingStep(const ScreenCells& screen, char wanted) {
   if (target < 0 || !FindCursor(screen, &row, &column)) return step;
   if (column == kLeftWindowColumns) return step;  // the divider
   step.window = column < kLeftWindowColumns ? TypingWindow::Left : TypingWindow::Right;
+  // A field shown whole in one attribute (a proposed ident blinking, a plan line in inverse)
+  // is not being typed yet: the first step of the inner knob starts the typing.
+  const std::string& letters = screen.attrs[row];
+  if (column + 1 < static_cast<int>(letters.size()) && letters[column + 1] == letters[column]) {
+    step.inner = 1;
+    return step;
+  }
   int now = RingIndex(screen.chars[row][column]);
   int forward = 0, back = 0;
   if (now < 0) {

@@ -5,7 +5,9 @@
 // "-" enters the ring at "A" forward, at "9" back), and the outer ring moves to the next
 // character. The trainer finds the character being typed on the published screen (the cell in
 // blinking inverse, else the first inverse cell of the page windows) and answers one knob step
-// at a time, reading the screen again after each, until the wanted character shows.
+// at a time, reading the screen again after each, until the wanted character shows. A field
+// shown whole in one attribute (the Direct-To page's proposal, an FPL line under the cursor)
+// is not being typed yet: one step forward starts the typing there.
 // Pure; any thread.
 #pragma once
 
