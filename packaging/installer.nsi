@@ -92,9 +92,10 @@ FunctionEnd
 
 ; ------------------------------------------------------------------ choosing the aircraft
 Function AircraftPage
+  !insertmacro MUI_HEADER_TEXT "Aircraft" "Choose the aircraft whose panels get the navigator."
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateLabel} 0 0 100% 24u "Tick the aircraft that get the navigator (click to select, click again to leave out). Each one's panel.cfg is kept as panel.cfg.orvant-backup before it is changed."
+  ${NSD_CreateLabel} 0 0 100% 24u "Select the aircraft that get the navigator (a click selects, another click leaves out). Each one's panel.cfg is kept as panel.cfg.orvant-backup before it is changed."
   Pop $0
   nsDialogs::CreateControl LISTBOX ${DEFAULT_STYLES}|${WS_TABSTOP}|${WS_VSCROLL}|${LBS_MULTIPLESEL}|${LBS_NOINTEGRALHEIGHT}|${LBS_SORT} ${WS_EX_CLIENTEDGE} 0 28u 100% 110u ""
   Pop $AircraftList
@@ -131,6 +132,7 @@ FunctionEnd
 
 ; ------------------------------------------------------------------ the two questions
 Function OptionsPage
+  !insertmacro MUI_HEADER_TEXT "The panels" "The bridge and the joystick module."
   nsDialogs::Create 1018
   Pop $0
   ${NSD_CreateCheckbox} 0 0 100% 12u "The panels provide the power signal $\"XXXXX$\" (add the bridge)"
