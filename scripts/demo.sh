@@ -20,14 +20,15 @@ writer=$(find "$root/build/native" -name scenery_writer -type f -perm -u+x | hea
 rm -rf out/sim out/frames
 mkdir -p out/frames
 "$writer" --demo-world "$root/out/sim"
-# FPL 0 for the flight at the end of the demonstration: six waypoints of this world.
+# FPL 0 for the flight at the end of the demonstration: from UUEE through six waypoints of this
+# world.
 mkdir -p out/sim/QXD_ORVANT
-cp tests/guidance/host/demo_route_fpls.dat out/sim/QXD_ORVANT/fpls.dat
+cp scripts/demo_route_fpls.dat out/sim/QXD_ORVANT/fpls.dat
 # The same route for the report's map: ident,lat,lon of each FPL 0 point.
 {
   echo "ident,lat,lon"
   sed -n '/^\[FPL\.0\]/,/^PointsCount/s/^Point\.[0-9]*=.*ICAO_ID=\[\([^]]*\)\] Lat=\[\([^]]*\)\] Lon=\[\([^]]*\)\].*/\1,\2,\3/p' \
-    tests/guidance/host/demo_route_fpls.dat
+    scripts/demo_route_fpls.dat
 } > out/route.csv
 sed -e "s|@SIM@|$root/out/sim|g" -e "s|@ORVANT@|$module|g" -e "s|@OUT@|$root/out|g" \
   scripts/demo.host > out/demo.host

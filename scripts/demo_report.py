@@ -18,7 +18,8 @@ It reads whatever the demonstration left in OUT_DIR:
   - route.csv: the flight plan's waypoints, `ident,lat,lon` (with or without a header).
 The route and the ground track are drawn on a plain map (an equirectangular projection around
 the middle latitude, north up) with the first waypoint marked as the departure, the start of
-the flown track marked and a scale bar in nautical miles, and the cross-track deviation over
+the flown track marked, each waypoint passage marked with its time (minutes:seconds since the
+log started) and a scale bar in nautical miles, and the cross-track deviation over
 time as a plot in nautical miles, both as inline SVG. A key explains the attribute letters of
 the screens as text. Parts without their input are left out with a note. Standard library only.
 """
@@ -33,6 +34,8 @@ import sys
 METRES_PER_NM = 1852.0
 PLOT_W, PLOT_H, MARGIN = 640, 360, 48
 EARTH_RADIUS_NM = 6370.1448204 / 1.852
+PASSAGE_NM = 3.0
+PASSAGE_AT_END_NM = 0.5
 
 # What each stage of the demonstration shows, by picture name (without .png).
 STAGES = {
@@ -204,6 +207,26 @@ def route_map(route, samples):
         out.append(f'<circle class="waypoint" cx="{x:.1f}" cy="{y:.1f}" r="4" fill="#c0392b"/>')
         label = html.escape(ident) + (" (departure)" if i == 0 else "")
         out.append(f'<text x="{x + 6:.1f}" y="{y - 6:.1f}" font-size="12">{label}</text>')
+    # Waypoint passages: where the flown track comes nearest each waypoint after the first,
+    # when that is within PASSAGE_NM, marked with the time since the log started.
+    timed = [(t, lat, lon) for t, lat, lon, _ in samples if lat is not None and lon is not None]
+    for ident, wlat, wlon in route[1:]:
+        if not timed:
+            break
+        def dist_nm(s):
+            dy = s[1] - wlat
+            dx = (s[2] - wlon) * math.cos(math.radians(wlat))
+            return math.hypot(dx, dy) * math.radians(1.0) * EARTH_RADIUS_NM
+        nearest = min(timed, key=dist_nm)
+        # (nearest at the log's last sample and not on it: the flight ended on the way there)
+        ended_short = nearest is timed[-1] and dist_nm(nearest) > PASSAGE_AT_END_NM
+        if dist_nm(nearest) <= PASSAGE_NM and not ended_short:
+            x, y = p(nearest[1], nearest[2])
+            t = int(round(float(nearest[0])))
+            out.append(f'<circle class="passage" cx="{x:.1f}" cy="{y:.1f}" r="3" fill="none" '
+                       'stroke="#1f4e9c" stroke-width="1.5"/>')
+            out.append(f'<text x="{x + 6:.1f}" y="{y + 14:.1f}" font-size="11" fill="#1f4e9c">'
+                       f'{t // 60}:{t % 60:02d}</text>')
     if track:
         x, y = p(*track[0])
         out.append(f'<rect class="start" x="{x - 4:.1f}" y="{y - 4:.1f}" width="8" height="8" '

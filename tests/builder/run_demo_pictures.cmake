@@ -17,7 +17,7 @@ if(NOT status EQUAL 0)
 endif()
 # FPL 0 for the flight, placed as scripts/demo.sh places it.
 file(MAKE_DIRECTORY ${work}/sim/QXD_ORVANT)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/../guidance/host/demo_route_fpls.dat
+configure_file(${CMAKE_CURRENT_LIST_DIR}/../../scripts/demo_route_fpls.dat
                ${work}/sim/QXD_ORVANT/fpls.dat COPYONLY)
 file(READ ${SCRIPT} text)
 string(REPLACE "@SIM@" "${work}/sim" text "${text}")

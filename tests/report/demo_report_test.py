@@ -75,6 +75,10 @@ class DemoReport(unittest.TestCase):
         self.assertAlmostEqual(ratio, 2 * math.cos(math.radians(60.5)), places=3)
         self.assertEqual(len(polyline(html, "track")), 3)
         self.assertIn("AAA (departure)", html)
+        # BBB is passed at 120 s (the sample on it); CCC, 1 degree of longitude away from the
+        # nearest sample (about 30 NM), is not marked.
+        self.assertEqual(len(re.findall(r'class="passage"', html)), 1)
+        self.assertIn(">2:00</text>", html)
         # The scale bar against the map's own latitude scale: 1 degree of latitude is
         # 6370.1448204 km x pi/180 = 60.03 NM on the navigator's sphere.
         bar = re.search(r'<g class="scale"><line x1="([\d.]+)" y1="[\d.]+" x2="([\d.]+)".*?>(\d+) NM<', html)
