@@ -7,6 +7,7 @@ packages=(
   mingw-w64 wine64                               # Windows i686/x86_64 modules; wine64 runs the x86_64 tests
   libcairo2-dev fonts-dejavu-core                # posix drawing backend and its fixed-pitch font
   libmspack-dev gcab                             # posix cabinet reader; cabinet fixtures in tests
+  zlib1g-dev libz-mingw-w64-dev                  # gzip-compressed navigation data (native and Windows)
   libsdl2-dev                                    # posix joystick backend (virtual joysticks in tests)
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks
   clang libclang-rt-14-dev                       # libFuzzer targets
