@@ -11,7 +11,6 @@
 #include "builder/scenery_output.h"
 #include "core/settings.h"
 #include "navdb/database_files.h"
-#include "navdb/field_reader.h"
 #include "navdb/variation.h"
 #include "platform/platform.h"
 
@@ -116,21 +115,12 @@ void ReportProgress(void* ctx, uint64_t read, uint64_t) {
   }
 }
 
-void WriteSource(const NavdataBuildReport& r) {
-  char path[plat::kMaxPath];
-  if (!DataFilePath(kDatabaseSourceName, path, sizeof path)) return;
-  // The cycle of the navaids, else of the intersections, else of the airports.
-  const char* cycle = "";
+// The cycle of the navaids, else of the intersections, else of the airports.
+const char* CycleOf(const NavdataBuildReport& r) {
   for (int k : {kNavdataNavaids, kNavdataFixes, kNavdataAirports}) {
-    if (r.files[k].version_known && r.files[k].cycle[0] != '\0') {
-      cycle = r.files[k].cycle;
-      break;
-    }
+    if (r.files[k].version_known && r.files[k].cycle[0] != '\0') return r.files[k].cycle;
   }
-  if (FILE* f = plat::OpenFile(path, "wb")) {
-    std::fprintf(f, "SOURCE=[NAVDATA] CYCLE=[%s]\r\n", cycle);
-    std::fclose(f);
-  }
+  return "";
 }
 
 }  // namespace
@@ -214,7 +204,7 @@ NavdataBuildResult BuildNavdataDatabase(const char* root, const char* folder,
     CloseAndDelete(&files);
     return kNavdataWriteFailed;
   }
-  WriteSource(r);
+  WriteDatabaseSource(kSourceNavdata, CycleOf(r));
   return kNavdataBuilt;
 }
 
@@ -222,25 +212,13 @@ bool NavdataFolderSetting(char* out, size_t cap) {
   return ReadSettingText(kNavdataSection, kNavdataKey, out, cap) != 0 && out[0] != '\0';
 }
 
-bool ReadDatabaseSource(DatabaseSource* out) {
-  char path[plat::kMaxPath];
-  if (!DataFilePath(kDatabaseSourceName, path, sizeof path)) return false;
-  FILE* f = plat::OpenFile(path, "rb");
-  if (f == nullptr) return false;
-  char line[128] = {};
-  size_t n = std::fread(line, 1, sizeof line - 1, f);
-  std::fclose(f);
-  line[n] = '\0';
-  std::memset(out, 0, sizeof *out);
-  ReadFieldText(line, "SOURCE=", out->kind, sizeof out->kind);
-  ReadFieldText(line, "CYCLE=", out->cycle, sizeof out->cycle);
-  return out->kind[0] != '\0';
+bool NavdataFolderChosen(char* out, size_t cap) {
+  int32_t use = 1;
+  if (ReadSetting(kNavdataSection, kNavdataUseKey, &use) && use == 0) return false;
+  return NavdataFolderSetting(out, cap);
 }
 
-void ForgetDatabaseSource() {
-  char path[plat::kMaxPath];
-  if (DataFilePath(kDatabaseSourceName, path, sizeof path)) plat::DeleteFile(path);
-}
+void ChooseNavdataFolder(bool use) { WriteSetting(kNavdataSection, kNavdataUseKey, use ? 1 : 0); }
 
 namespace {
 

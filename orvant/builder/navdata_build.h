@@ -18,11 +18,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "builder/database_source.h"
 #include "builder/navdata_readers.h"
 
 inline constexpr const char* kNavdataSection = "ORVANT";
 inline constexpr const char* kNavdataKey = "NAVDATA";
-inline constexpr const char* kDatabaseSourceName = "QXD_SRC.DAT";
+// 0: build from the scenery although a navigation data folder is set (the choice on SET 0);
+// absent or 1: from the folder.
+inline constexpr const char* kNavdataUseKey = "NAVDATAUSE";
 
 enum NavdataBuildResult : int {
   kNavdataBuilt = 0,
@@ -49,16 +52,10 @@ NavdataBuildResult BuildNavdataDatabase(const char* root, const char* folder,
 
 // The navigation data folder set in the settings file, into out; false when none is set.
 bool NavdataFolderSetting(char* out, size_t cap);
-
-// Where the current database files came from, from "QXD_SRC.DAT" in the database folder:
-// "NAVDATA" and the cycle for a navigation data build; false (a scenery build) when it is absent.
-struct DatabaseSource {
-  char kind[16];
-  char cycle[16];
-};
-bool ReadDatabaseSource(DatabaseSource* out);
-// Removes "QXD_SRC.DAT" (a scenery build has replaced the files).
-void ForgetDatabaseSource();
+// The folder, when one is set and chosen for the build (kNavdataUseKey not 0).
+bool NavdataFolderChosen(char* out, size_t cap);
+// Chooses the folder (true) or the scenery (false) for the next builds.
+void ChooseNavdataFolder(bool use);
 
 // The navigator's build from the folder: BuildNavdataDatabase with the progress line of the
 // database screens (build_progress.h). True when the five files were written.

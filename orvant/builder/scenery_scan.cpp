@@ -132,7 +132,7 @@ bool BuildDatabase(const char* root, BuildReport* report) {
   if (root == nullptr) return false;
   // A navigation data folder in the settings takes the place of the scenery.
   char navdata[plat::kMaxPath];
-  if (NavdataFolderSetting(navdata, sizeof navdata)) return BuildDatabaseFromNavdata(root, navdata);
+  if (NavdataFolderChosen(navdata, sizeof navdata)) return BuildDatabaseFromNavdata(root, navdata);
   if (CurrentDatabasePaths().files[0][0] == '\0' && !SetDatabasePaths(root)) return false;
   const DatabasePaths& paths = CurrentDatabasePaths();
   plat::CreateFolder(paths.data_folder);
