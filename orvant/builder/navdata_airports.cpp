@@ -20,6 +20,9 @@ constexpr int kRowRunway = 100;
 constexpr int kRowWaterRunway = 101;
 constexpr int kRowHelipad = 102;
 constexpr int kRowMetadata = 1302;
+// Frequency rows (10 kHz steps; the same plus 1000 in kHz).
+constexpr int kRowRecordedWeather = 50, kRowUnicom = 51, kRowClearance = 52, kRowGround = 53,
+              kRowTower = 54, kRowApproach = 55;
 constexpr int kRowFirstCom = 50, kRowLastCom = 56;              // 10 kHz steps
 constexpr int kRowFirstComKhz = 1050, kRowLastComKhz = 1056;    // kHz
 
@@ -39,6 +42,10 @@ bool HardSurface(int64_t code) {
 }
 
 constexpr double kMinElevationFt = -1500.0, kMaxElevationFt = 30000.0;
+// Light flags of a runway as the scenery keeps them, and the pattern flags (none in the files).
+constexpr int64_t kEdgeLightsMask = 3;
+constexpr int kCentreLightsBit = 4;
+constexpr int kNoPatternFlags = 0;
 constexpr double kMaxRunwayWidthM = 1000.0;
 constexpr uint32_t kMinComHz = 100000000, kMaxComHz = 140000000;
 // Line 2 of an airport is read up to about a megabyte: items beyond this are left out.
@@ -52,22 +59,22 @@ enum ComType : int {
 
 int ComTypeOf(int row, std::string_view name) {
   switch (row) {
-    case 50: {
+    case kRowRecordedWeather: {
       std::string upper(name);
       for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
       if (upper.find("ASOS") != std::string::npos) return kComAsos;
       if (upper.find("AWOS") != std::string::npos) return kComAwos;
       return kComAtis;
     }
-    case 51: {
+    case kRowUnicom: {
       std::string upper(name);
       for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
       return upper.find("CTAF") != std::string::npos ? kComCtaf : kComUnicom;
     }
-    case 52: return kComClearance;
-    case 53: return kComGround;
-    case 54: return kComTower;
-    case 55: return kComApproach;
+    case kRowClearance: return kComClearance;
+    case kRowGround: return kComGround;
+    case kRowTower: return kComTower;
+    case kRowApproach: return kComApproach;
     default: return kComDeparture;
   }
 }
@@ -234,12 +241,12 @@ void ReadRunway(const NavdataFields& f, AirportBuild* a, const NavdataRead& read
   const double heading = BearingDeg(clat, clon, lat2, lon2);
   // Light flags as the scenery keeps them: edge light intensity in the low two bits, centre-line
   // lights in bit 2.
-  const int lights = static_cast<int>(std::clamp<int64_t>(edge_lights, 0, 3)) |
-                     (centre_lights != 0 ? 4 : 0);
+  const int lights = static_cast<int>(std::clamp<int64_t>(edge_lights, 0, kEdgeLightsMask)) |
+                     (centre_lights != 0 ? kCentreLightsBit : 0);
   Put(&a->items, "RNW", Int{++a->runways}, "=[SRF={HRD} rLat={", Fixed{clat, 6}, "} rLon={",
       Fixed{clon, 6}, "} PN={", Int{pn}, "} PD={", Int{pd}, "} SN={", Int{sn}, "} SD={", Int{sd},
       "} LEN={", Fixed{length_m, 6}, "} WID={", Fixed{width, 6}, "} HDG={", Fixed{heading, 6},
-      "} PF={", Int{0}, "} LF={", Int{lights}, "}] ");
+      "} PF={", Int{kNoPatternFlags}, "} LF={", Int{lights}, "}] ");
 }
 
 void ReadCom(int row, const NavdataFields& f, AirportBuild* a, const NavdataRead& read) {

@@ -21,6 +21,10 @@ constexpr int kRowDme = 13;
 // ILS localisers (4, 5), glide slopes (6), markers (7..9), approach path points (14..16).
 bool NavaidRowNotUsed(int64_t code) { return (code >= 4 && code <= 9) || (code >= 14 && code <= 16); }
 
+// Intersections: a named waypoint of the scenery's waypoint types, on no airway the files tell of.
+constexpr int kNamedWaypointType = 1;
+constexpr int kNoRoutes = 0;
+
 constexpr uint32_t kMinVorHz = 108000000, kMaxVorHz = 117950000;
 constexpr uint32_t kMinNdbHz = 100000, kMaxNdbHz = 1750000;
 constexpr double kMinElevationFt = -1500.0, kMaxElevationFt = 30000.0;
@@ -215,7 +219,7 @@ void ReadFixData(NavdataLines* lines, const NavdataRead& read, NavdataFileReport
     }
     text.size = 0;
     Put(&text, "Lon=[", Fixed{lon, 6}, "] Lat=[", Fixed{lat, 6}, "] ICAO_ID=[", ident,
-        "] REG_ID=[", region, "] APT_ID=[", airport, "] TYPE=[", Int{1}, "] ROUTES=[", Int{0},
+        "] REG_ID=[", region, "] APT_ID=[", airport, "] TYPE=[", Int{kNamedWaypointType}, "] ROUTES=[", Int{kNoRoutes},
         "] SUB_TYPE=[WPT]", LineBreak(read.out));
     EmitRecord(read.out, kIntersectionFile, text);
     ++read.tally->intersections;
