@@ -201,8 +201,8 @@ void FinishAirport(AirportBuild* a, const NavdataRead& read, RecordText* text) {
   Put(text, "] COUNTRY=[");
   AppendNavdataName(text, a->country, kMaxSceneryName);
   Put(text, "] MV=[", Fixed{mv, 2}, "]", eol);
-  Put(text, std::string_view(a->items.bytes.get(), a->items.size), "RNWS=[", Int{a->runways},
-      "] COMS=[", Int{a->coms}, "]", eol);
+  if (a->items.size > 0) Put(text, std::string_view(a->items.bytes.get(), a->items.size));
+  Put(text, "RNWS=[", Int{a->runways}, "] COMS=[", Int{a->coms}, "]", eol);
   EmitRecord(read.out, kAirportFile, *text);
   ++read.tally->airports;
   read.tally->runways += static_cast<uint32_t>(a->runways);
@@ -253,8 +253,10 @@ void ReadCom(int row, const NavdataFields& f, AirportBuild* a, const NavdataRead
   int64_t value = 0;
   if (f.count < 2 || !ParseNavdataInt(f.field[1], &value)) return Skip(read, kSkipDamagedLine);
   const bool khz = row >= kRowFirstComKhz;
-  const int64_t hz = value * (khz ? 1000 : 10000);
-  if (hz < kMinComHz || hz > kMaxComHz) return Skip(read, kSkipOutOfRange);
+  const int64_t unit = khz ? 1000 : 10000;
+  // Checked before it is multiplied: a number of any size may stand in the file.
+  if (value < kMinComHz / unit || value > kMaxComHz / unit) return Skip(read, kSkipOutOfRange);
+  const int64_t hz = value * unit;
   if (a->items.size > kAirportLine2Room) return Skip(read, kSkipOutOfRange);
   const int type = ComTypeOf(khz ? row - 1000 : row, RestFrom(f, 2));
   Put(&a->items, "COM", Int{++a->coms}, "=[TYPE={", Int{type}, "} FREQ={",

@@ -26,6 +26,8 @@ constexpr int kNamedWaypointType = 1;
 constexpr int kNoRoutes = 0;
 
 constexpr uint32_t kMinVorHz = 108000000, kMaxVorHz = 117950000;
+constexpr int64_t kHzPerKhz = 1000;        // NDB frequencies: kHz
+constexpr int64_t kHzPerVorStep = 10000;   // VOR frequencies: 10 kHz steps
 constexpr uint32_t kMinNdbHz = 100000, kMaxNdbHz = 1750000;
 constexpr double kMinElevationFt = -1500.0, kMaxElevationFt = 30000.0;
 
@@ -107,7 +109,7 @@ void WriteNdb(const NavaidRow& r, const NavdataRead& read, RecordText* text) {
   text->size = 0;
   Put(text, "Lon=[", Fixed{r.lon, 6}, "] Lat=[", Fixed{r.lat, 6}, "] ICAO_ID=[", r.ident,
       "] Type=[", Int{NdbTypeOf(r.range)}, "] REGION_ID=[", r.region, "] APT_ID=[", r.airport,
-      "] FREQ=[", Unsigned{static_cast<uint32_t>(r.frequency * 1000), 8}, "] ");
+      "] FREQ=[", Unsigned{static_cast<uint32_t>(r.frequency * kHzPerKhz), 8}, "] ");
   const size_t room = NameRoom(text->size + 7);
   Put(text, "NAME=[");
   AppendNavdataName(text, r.name, room);
@@ -121,7 +123,7 @@ void WriteVor(const PendingVor& v, const NavdataRead& read, RecordText* text) {
   const double mv = read.variation_from_grid ? VariationAt(r.lon, r.lat) : r.variation;
   text->size = 0;
   Put(text, "Lon=[", Fixed{r.lon, 6}, "] Lat=[", Fixed{r.lat, 6}, "] FREQ=[",
-      Unsigned{static_cast<uint32_t>(r.frequency * 10000), 1}, "] TYPE=[", Int{VorClassOf(r.range)},
+      Unsigned{static_cast<uint32_t>(r.frequency * kHzPerVorStep), 1}, "] TYPE=[", Int{VorClassOf(r.range)},
       "] ICAO_ID=[", r.ident, "] Alt=[", Fixed{r.elevation_ft * kFeetToMetres, 6}, "] REG_ID=[",
       r.region, "] APT_ID=[", r.airport, "] ");
   RecordText tail;
@@ -154,14 +156,15 @@ void ReadNavaidData(NavdataLines* lines, const NavdataRead& read, NavdataFileRep
     if (code == kRowNdb || code == kRowVor || code == kRowDmeWithVor || code == kRowDme) {
       NavaidRow r;
       if (!ParseNavaidRow(f, with_regions, read, &r)) return;
+      // Frequencies are checked in the file's units: a number of any size may stand there.
       if (code == kRowNdb) {
-        const int64_t hz = r.frequency * 1000;
-        if (hz < kMinNdbHz || hz > kMaxNdbHz) return Skip(read, kSkipOutOfRange);
+        if (r.frequency < kMinNdbHz / kHzPerKhz || r.frequency > kMaxNdbHz / kHzPerKhz)
+          return Skip(read, kSkipOutOfRange);
         return WriteNdb(r, read, &text);
       }
       if (code == kRowVor) {
-        const int64_t hz = r.frequency * 10000;
-        if (hz < kMinVorHz || hz > kMaxVorHz) return Skip(read, kSkipOutOfRange);
+        if (r.frequency < kMinVorHz / kHzPerVorStep || r.frequency > kMaxVorHz / kHzPerVorStep)
+          return Skip(read, kSkipOutOfRange);
         vors.push_back(PendingVor{r, std::string(r.name), NameSaysDme(r.name)});
         return;
       }

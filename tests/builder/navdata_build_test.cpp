@@ -286,14 +286,15 @@ std::vector<HostileCase> HostileCases() {
        kNavdataBuilt, 0, 0, 0, 2, {{kSkipLongLine, 1}}},
       {"every field out of range",
        {{"nav.dat", kNavHeader + kNdbRow + "2 91.0 14 0 396 50 0 PR X\n" +
-                        "2 50 14 0 5000 50 0 PR X\n" + "3 50 181.0 0 11260 100 0 OKL X\n" +
+                        "2 50 14 0 5000 50 0 PR X\n" + "2 50 14 0 1000000000000000 50 0 PR X\n" +
+                        "3 50 181.0 0 11260 100 0 OKL X\n" +
                         "3 50 14 0 9900 100 0 OKL X\n" + "3 50 14 99999 11260 100 0 OKL X\n" +
                         kVorRow + "99\n"},
         {"fix.dat", kFixHeader + " -90.5 10 ABCDE\n 10 -180.5 ABCDE\n" + kFixRow},
         {"apt.dat", kAptHeader + "1 40000 1 0 LKHI High\n" + kAirportRows +
                         "100 45 1 0 0 0 2 1 06 95.0 14 0 0 3 0 0 0 24 50 14 0 0 3 0 0 0\n"
-                        "54 5000 TWR\n99\n"}},
-       kNavdataBuilt, 1, 1, 1, 1, {{kSkipOutOfRange, 10}}},
+                        "54 5000 TWR\n54 11810000000000000 TWR\n99\n"}},
+       kNavdataBuilt, 1, 1, 1, 1, {{kSkipOutOfRange, 12}}},
       {"unknown versions are not read; what is sound is kept",
        {{"apt.dat", "I\n1200 Version - data cycle 1310\n" + kAirportRows + "99\n"},
         {"nav.dat", kNavHeader + kNdbRow + "99\n"}},
