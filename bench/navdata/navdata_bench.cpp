@@ -31,7 +31,7 @@ long PeakResidentKb() {
 }
 
 void BM_BuildFromNavdata(benchmark::State& state) {
-  if (!fs::exists(fs::path(ORV_XPDATA_DIR) / "nav.dat.gz")) {
+  if (!fs::exists(fs::path(ORV_NAVDATA_CYCLE_DIR) / "nav.dat.gz")) {
     state.SkipWithError("no navigation data cycle beside the checkout");
     return;
   }
@@ -42,7 +42,7 @@ void BM_BuildFromNavdata(benchmark::State& state) {
   SetDatabasePaths(root.c_str());
   NavdataBuildReport report;
   for (auto _ : state) {
-    if (BuildNavdataDatabase(root.c_str(), ORV_XPDATA_DIR, &report, nullptr, nullptr) !=
+    if (BuildNavdataDatabase(root.c_str(), ORV_NAVDATA_CYCLE_DIR, &report, nullptr, nullptr) !=
         kNavdataBuilt) {
       state.SkipWithError("build failed");
       break;

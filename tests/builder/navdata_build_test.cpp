@@ -27,7 +27,7 @@
 
 namespace {
 
-const std::filesystem::path kRealData = ORV_XPDATA_DIR;
+const std::filesystem::path kRealData = ORV_NAVDATA_CYCLE_DIR;
 
 // A gzip stream of the text (zlib's gzip wrapper).
 std::string Gzip(const std::string& text) {
