@@ -9,6 +9,7 @@ native=(
   cmake ninja-build g++ python3 file            # native build
   libcairo2-dev fonts-dejavu-core                # posix drawing backend and its fixed-pitch font
   libmspack-dev gcab                             # posix cabinet reader; cabinet fixtures in tests
+  zlib1g-dev libz-mingw-w64-dev                  # gzip-compressed navigation data (native and Windows)
   libsdl2-dev                                    # posix joystick backend (virtual joysticks in tests)
   libgtest-dev libgmock-dev libbenchmark-dev     # tests and benchmarks (found when configuring)
   libgeographiclib-dev                           # ellipsoidal reference for the navigation math tests

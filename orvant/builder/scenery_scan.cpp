@@ -8,6 +8,7 @@
 
 #include "builder/build_progress.h"
 #include "builder/cabinet_walk.h"
+#include "builder/navdata_build.h"
 #include "builder/record_text.h"
 #include "builder/scenery_cfg.h"
 #include "builder/scenery_file.h"
@@ -129,6 +130,9 @@ bool BuildDatabase(const char* root, BuildReport* report) {
   BuildReport& r = report != nullptr ? *report : ignored;
   r = BuildReport{};
   if (root == nullptr) return false;
+  // A navigation data folder in the settings takes the place of the scenery.
+  char navdata[plat::kMaxPath];
+  if (NavdataFolderChosen(navdata, sizeof navdata)) return BuildDatabaseFromNavdata(root, navdata);
   if (CurrentDatabasePaths().files[0][0] == '\0' && !SetDatabasePaths(root)) return false;
   const DatabasePaths& paths = CurrentDatabasePaths();
   plat::CreateFolder(paths.data_folder);
@@ -174,5 +178,6 @@ bool BuildDatabase(const char* root, BuildReport* report) {
     if (!plat::RenameFile(files.temp[k], paths.files[k])) ok = false;
   }
   if (!ok) DeleteTemps(files);
+  if (ok) ForgetDatabaseSource();
   return ok;
 }

@@ -15,6 +15,9 @@
 // only when all five are complete, so a build that cannot write its files, or that is cut short,
 // leaves the previous database as it was. The in-memory database is not touched.
 //
+// When the settings name a navigation data folder (navdata_build.h), that folder is read instead
+// of the scenery, into the same five files.
+//
 // Worker thread: runs to its end once started, handling no key meanwhile.
 #pragma once
 

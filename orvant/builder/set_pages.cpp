@@ -5,6 +5,8 @@
 
 #include "builder/build_progress.h"
 #include "builder/database_screens.h"
+#include "builder/database_source.h"
+#include "builder/navdata_build.h"
 #include "builder/scenery_scan.h"
 #include "display/screen_buffer.h"
 #include "display/text_helpers.h"
@@ -39,6 +41,27 @@ struct SetPageState {
 };
 SetPageState g_set;
 
+// SET 0's view of the database source: where the current files came from (read when the page is
+// turned to and after a rebuild) and, while a rebuild is armed with a navigation data folder
+// set, which of the two the rebuild reads.
+struct Set0Source {
+  bool from_navdata = false;
+  DatabaseSource current{};
+  bool choice_offered = false;
+  bool choose_navdata = false;
+};
+Set0Source g_source;
+
+void RefreshSourceView() {
+  g_source.from_navdata = ReadDatabaseSource(&g_source.current);
+}
+
+void OfferSourceChoice() {
+  char folder[260];
+  g_source.choice_offered = NavdataFolderSetting(folder, sizeof folder);
+  g_source.choose_navdata = g_source.choice_offered && NavdataFolderChosen(folder, sizeof folder);
+}
+
 void SetMinLength(int32_t feet) {
   g_set.min_length_ft = feet;
   SetNearestMinRunwayFeet(feet);
@@ -56,7 +79,11 @@ void DrawSet0() {
   PutText(0, 0, 0, "      U P D A T E      ");
   PutText(1, 0, 0, "   D A T A   B A S E   ");
   // After a rebuild row 2 keeps what its end wrote (a disc area not read) until acknowledged.
-  if (!(g_set.cursor && g_set.update_step == kDone)) PutText(2, 0, 0, "%-23s", "");
+  if (!(g_set.cursor && g_set.update_step == kDone)) {
+    char line[24] = "";
+    if (g_source.from_navdata) DatabaseSourceLine(g_source.current, line);
+    PutText(2, 0, 0, "%-23s", line);
+  }
   if (!g_set.cursor) {
     PutText(3, 0, 0, "   O N   G R O U N D   ");
     PutText(4, 0, 0, "        O N L Y        ");
@@ -68,6 +95,11 @@ void DrawSet0() {
     PutText(3, 0, 0, "%-23s", "");
     PutText(3, 2, kAttrBlinkInverse, "UPDATE PUBLISHED DB");
     PutText(4, 0, 0, "%-23s", "");
+    // With a navigation data folder set, the inner knob chooses what the rebuild reads.
+    if (g_source.choice_offered) {
+      PutText(4, 4, 0, "FROM: %s", g_source.choose_navdata ? "NAVDATA" : "SCENERY");
+      SetAttr(4, 10, 7, kAttrInverse);
+    }
     PutText(5, 0, 0, "%-23s", "");
   }
   CursorMode();
@@ -154,6 +186,7 @@ void TurnPage(int code) {
   } else {
     g_set.page = g_set.page <= 0 ? 3 : g_set.page - 1;
   }
+  if (g_set.page == 0) RefreshSourceView();
   CaptureStep();
 }
 
@@ -191,6 +224,7 @@ void Set0Cursor() {
   g_set.cursor = !g_set.cursor;
   if (g_set.cursor && g_set.update_step == kIdle) {
     g_set.update_step = kArmed;
+    OfferSourceChoice();
     SetEntPromptA(true);
   } else if (!g_set.cursor && g_set.update_step == kArmed) {
     g_set.update_step = kIdle;
@@ -211,6 +245,7 @@ void Set0Enter() {
     }
     BuildReport report;
     bool built = BuildDatabase(kept, &report);
+    RefreshSourceView();
     if (built) ShowUnreadArea(report.unread_area);
     PutText(3, 0, 0, "  UPDATE PUBLISHED DB  ");
     // A build that could not write its files must not be confirmed as done.
@@ -238,6 +273,7 @@ int SetPageHandler(int code) {
   switch (code) {
     case kEventInitialise:
       g_set = SetPageState{};
+      g_source = Set0Source{};
       g_set_page_mask = kMaskCursorOff;
       SetNearestMinRunwayFeet(g_set.min_length_ft);
       return 0;
@@ -252,6 +288,10 @@ int SetPageHandler(int code) {
     case kKeyLeftInnerBack:
       if (g_set.cursor) {
         if (g_set.page == 3) Set3Key(code);
+        if (g_set.page == 0 && g_set.update_step == kArmed && g_source.choice_offered) {
+          g_source.choose_navdata = !g_source.choose_navdata;
+          ChooseNavdataFolder(g_source.choose_navdata);
+        }
       } else {
         TurnPage(code);
       }

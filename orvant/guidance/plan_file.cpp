@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/page_services.h"
+#include "core/sphere_math.h"
 #include "guidance/flight_plan.h"
 #include "navdb/database.h"
 #include "navdb/database_files.h"
@@ -34,30 +36,51 @@ const Waypoint* RecordOfKind(GlobalIndex global, int32_t kind) {
   return of_kind ? RecordAtGlobal(global) : nullptr;
 }
 
-// One point value to an entry; false when a field is missing or no record matches exactly.
-bool ResolvePoint(std::string_view value, FlightPlanEntry* out) {
+// What became of one point value.
+enum PointLookup : int {
+  kPointFound = 0,
+  kPointDamaged = 1,   // a field missing or out of range: the plan is emptied
+  kPointNotFound = 2,  // sound, but no record of its kind and ident near it: left out
+};
+
+// A point saved against another database (the scenery's, or an older navigation data cycle)
+// finds its record when one of the same kind and ident lies this close; the exact position is
+// preferred.
+constexpr double kPointMovedKm = 1.852;
+
+// One point value to an entry.
+PointLookup ResolvePoint(std::string_view value, FlightPlanEntry* out) {
   int32_t type = -1;
   double lon = 0, lat = 0;
   char ident[32] = {};
   if (!ReadFieldInt(value, "TYPE=", &type) || !ReadFieldDouble(value, "Lon=", &lon) ||
       !ReadFieldDouble(value, "Lat=", &lat) ||
       !ReadFieldText(value, "ICAO_ID=", ident, sizeof ident))
-    return false;
-  if (type < kEntryNdb || type > kEntrySupplemental) return false;
+    return kPointDamaged;
+  if (type < kEntryNdb || type > kEntrySupplemental) return kPointDamaged;
   size_t len = std::strlen(ident);
-  if (len == 0 || len >= kIdentSize) return false;  // a longer ident would match a cut one
+  if (len == 0 || len >= kIdentSize) return kPointDamaged;  // a longer ident would match a cut one
   IdentList list = IdentMapFind(PackedIdent(ident));
+  const Waypoint* nearest = nullptr;
+  double nearest_km = kPointMovedKm;
   for (int32_t i = 0; i < list.count; ++i) {
     const Waypoint* w = RecordOfKind(list.items[i], type);
     if (w == nullptr || w->ident[0] == '\0') continue;
     if (w->lat == lat && w->lon == lon) {
-      std::memset(out, 0, sizeof *out);
-      out->type = type;
-      out->waypoint = w;
-      return true;
+      nearest = w;
+      break;
+    }
+    double km = GreatCircleDistanceKm(lat, lon, w->lat, w->lon);
+    if (km <= nearest_km) {
+      nearest_km = km;
+      nearest = w;
     }
   }
-  return false;
+  if (nearest == nullptr) return kPointNotFound;
+  std::memset(out, 0, sizeof *out);
+  out->type = type;
+  out->waypoint = nearest;
+  return kPointFound;
 }
 
 void LoadOnePlan(int plan, const char* file) {
@@ -73,13 +96,28 @@ void LoadOnePlan(int plan, const char* file) {
   int n = wanted > kPlanPilotEntries ? kPlanPilotEntries : static_cast<int>(wanted);
   FlightPlan read;
   std::memset(&read, 0, sizeof read);
+  int kept = 0, left_out = 0;
   for (int j = 0; j < n; ++j) {
     char key[24];
     std::snprintf(key, sizeof key, "Point.%d", j);
     plat::ReadProfileString(section, key, kAbsent, value, kValueRoom, file);
-    if (std::strcmp(value, kAbsent) == 0 || !ResolvePoint(value, &read.entries[j])) return;
+    if (std::strcmp(value, kAbsent) == 0) return;
+    PointLookup found = ResolvePoint(value, &read.entries[kept]);
+    if (found == kPointDamaged) return;
+    if (found == kPointNotFound) {
+      ++left_out;
+      continue;
+    }
+    ++kept;
   }
-  read.count = n;
+  if (left_out > 0) {
+    // The pilot learns which plan lost points (a database of other data does not have them).
+    char text[32];
+    std::snprintf(text, sizeof text, "FPL%d: %d WPT NOT FOUND", plan, left_out);
+    AddMessage(text);
+  }
+  if (kept == 0) return;
+  read.count = kept;
   *p = read;
 }
 

@@ -4,9 +4,12 @@
 //
 // Only entries with a waypoint that are not procedure points are written, numbered from 0; the
 // point keys of an earlier, longer plan stay in the file and are not read (PointsCount says how
-// many count). A point is taken back only when a database record of the same kind and ident
-// lies exactly at the written six-decimal position; one point that cannot be taken back empties
-// its plan and no other. At most 30 points are read per plan and a negative or non-numeric
+// many count). A point is taken back by the database record of the same kind and ident at the
+// written six-decimal position, or else by the nearest such record within a nautical mile (the
+// plan was saved against other data: the scenery's, or another navigation data cycle). A sound
+// point with no such record is left out of its plan, and the plan's loss is reported on the MSG
+// list ("FPL3: 2 WPT NOT FOUND"); a damaged point (a field missing or out of range, or a key
+// missing) empties its plan and no other. At most 30 points are read per plan and a negative or non-numeric
 // count empties the plan, so no file content reaches past the 31 entries.
 //
 // Worker thread; the database must be loaded (plans refer to its records).

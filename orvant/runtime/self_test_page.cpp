@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "builder/database_screens.h"
+#include "builder/database_source.h"
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 #include "core/device_state.h"
 #include "core/key_event.h"
 #include "core/local_date.h"
+#include "core/settings.h"
 
 namespace {
 // The credit and version rows (23 characters each); they carry no function.
@@ -20,6 +22,14 @@ void ShowWarmUpScreen() {
   PutText(0, 1, 0, "GPS             RUZ 20");
   PutText(2, 0, 0, "%s", kBlankRow);
   PutText(3, 0, 0, "%s", kBlankRow);
+  // A database built from navigation data says so, with its cycle.
+  char root[plat::kMaxPath];
+  DatabaseSource source;
+  if (ModulePath(root, sizeof root) > 0 && ReadDatabaseSourceAt(root, &source)) {
+    char line[24];
+    DatabaseSourceLine(source, line);
+    PutText(3, 0, 0, "%s", line);
+  }
   PutText(4, 0, 0, "%s", kCreditRow);
   PutText(5, 0, 0, "%s", kVersionRow);
   PutText(6, 1, kAttrInverse, "SELF TEST IN PROGRESS");

@@ -16,6 +16,7 @@
 #include "runtime/control_capture.h"
 #include "runtime/event_loop.h"
 #include "runtime/runtime_reset.h"
+#include "runtime/self_test_page.h"
 #include "core/device_state.h"
 #include "core/key_event.h"
 #include "runtime/page_groups.h"
@@ -182,6 +183,47 @@ area n=2 remote=[FS_DISC4]\MISSING.CAB
   Send(kKeyEnt);
   Send(kEventTick);
   EXPECT_EQ(Row(2), std::string(23, ' '));
+}
+
+// With a navigation data folder set, the armed rebuild offers the choice of source on row 4
+// (the inner knob turns it, the settings file keeps it); the database's source and cycle then
+// stand on row 2 of SET 0 and on the warm-up screen, until a scenery build replaces the files.
+TEST_F(SetPagesTest, Set0ChoosesTheSourceAndShowsTheDatabaseCycle) {
+  sim.Describe(R"(
+bgl A/Scenery/N.BGL
+ndb ident=MO lat=55.25 lon=37.125 freq=368000
+scenerycfg scenery.cfg
+area n=1 local=A
+)");
+  sim.Write("navdata/nav.dat", "I\n810 Version - data cycle 2013.10\n"
+            "2 50.0 14.0 1000 396 50 0.0 PR PRAHA NDB\n99\n");
+  sim.Write("qx_orlex.cnf", "[ORVANT]\r\nNAVDATA=" + sim.host() + "/navdata\r\n");
+  Send(kKeyLeftInnerBack);
+  Send(kKeyLeftCursor);
+  Send(kEventTick);
+  EXPECT_EQ(Row(4), "    FROM: NAVDATA      ");
+  EXPECT_EQ(GetAttr(4, 10), kAttrInverse);
+  sim.RunAsWorker([] { SetPageHandler(kKeyEnt); });
+  EXPECT_NE(sim.Database("QXD_NDB.DAT").find("ICAO_ID=[PR]"), std::string::npos);
+  Send(kKeyEnt);
+  Send(kEventTick);
+  EXPECT_EQ(Row(2), " NAVDATA CYCLE 2013.10 ");
+  ShowWarmUpScreen();
+  EXPECT_EQ(Row(3), " NAVDATA CYCLE 2013.10 ");
+
+  // The scenery chosen instead: kept in the settings, read by the next rebuild.
+  Send(kKeyLeftCursor);
+  Send(kKeyLeftInnerForward);
+  Send(kEventTick);
+  EXPECT_EQ(Row(4), "    FROM: SCENERY      ");
+  EXPECT_NE(sim.Read("qx_orlex.cnf").find("NAVDATAUSE=0"), std::string::npos);
+  sim.RunAsWorker([] { SetPageHandler(kKeyEnt); });
+  EXPECT_NE(sim.Database("QXD_NDB.DAT").find("ICAO_ID=[MO]"), std::string::npos);
+  Send(kKeyEnt);
+  Send(kEventTick);
+  EXPECT_EQ(Row(2), std::string(23, ' '));
+  ShowWarmUpScreen();
+  EXPECT_EQ(Row(3), std::string(23, ' '));
 }
 
 TEST_F(SetPagesTest, Set3MinimumLengthLimitsAndSurface) {

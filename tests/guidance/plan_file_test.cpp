@@ -3,11 +3,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/temp_folder.h"
 #include "guidance/guidance_fixture.h"
 #include "guidance/plan_file.h"
 #include "platform/platform.h"
+#include "runtime/message_list.h"
 
 namespace guidance_test {
 namespace {
@@ -92,16 +94,29 @@ TEST_F(PlanFileTest, ProcedureAndEmptyEntriesAreNeverWritten) {
   EXPECT_EQ(g_flight_plans[1].entries[0].waypoint, nullptr);
 }
 
-TEST_F(PlanFileTest, ASixthDecimalMismatchEmptiesOnlyThatPlan) {
+// A plan saved against other data: a point a tenth of a metre off (another source's sixth
+// decimal) is found; one that is not within a mile of a record of its kind and ident is left out
+// of its plan alone, and the MSG list names the plan and how many points it lost.
+TEST_F(PlanFileTest, PointsNotFoundAreLeftOutOfTheirPlanAndReported) {
+  ClearMessages();
   Write("[FPL.2]\r\nPointsCount=2\r\n"
         "Point.0=TYPE=[3] ICAO_ID=[P00] Lat=[55.100001] Lon=[37.100001]\r\n"
         "Point.1=TYPE=[3] ICAO_ID=[P01] Lat=[55.200001] Lon=[37.250000]\r\n"
-        "[FPL.3]\r\nPointsCount=2\r\n"
+        "[FPL.3]\r\nPointsCount=4\r\n"
         "Point.0=TYPE=[3] ICAO_ID=[P06] Lat=[-33.500000] Lon=[-70.654321]\r\n"
-        "Point.1=TYPE=[3] ICAO_ID=[P07] Lat=[60.000000] Lon=[179.999999]\r\n");
+        "Point.1=TYPE=[3] ICAO_ID=[NEWFX] Lat=[50.000000] Lon=[14.000000]\r\n"
+        "Point.2=TYPE=[3] ICAO_ID=[P07] Lat=[60.000000] Lon=[179.999999]\r\n"
+        "Point.3=TYPE=[3] ICAO_ID=[P08] Lat=[60.020000] Lon=[-179.500000]\r\n"
+        "[FPL.4]\r\nPointsCount=1\r\n"
+        "Point.0=TYPE=[0] ICAO_ID=[P01] Lat=[55.200000] Lon=[37.250000]\r\n");
   LoadAllPlansFrom(file_.c_str());
-  EXPECT_EQ(Idents(2), "- ");
-  EXPECT_EQ(Idents(3), "P06 P07 ");
+  EXPECT_EQ(Idents(2), "P00 P01 ");
+  EXPECT_EQ(Idents(3), "P06 P07 ");  // P08 moved 1.2 NM: not the same point
+  EXPECT_EQ(Idents(4), "- ");        // P01 is an intersection, not an NDB
+  std::vector<std::string> messages;
+  char text[64];
+  while (TakeNewestMessage(text)) messages.push_back(text);
+  EXPECT_EQ(messages, (std::vector<std::string>{"FPL4: 1 WPT NOT FOUND", "FPL3: 2 WPT NOT FOUND"}));
 }
 
 // Each damaged section of FPL.4 beside a sound FPL.5: the sound plan loads, the damaged one
