@@ -210,6 +210,15 @@ void SymbolIdent(const MapBox& b, Pt p, int y, const char* ident) {
   BoxText(b, x, y, text);
 }
 
+// The pixel of a symbol's point; false when it lies beyond the box, where the symbol and its
+// name are left out (moved onto the edge they would name a place they are not).
+bool SymbolPixel(const MapBox& b, double x, double y, Pt* out) {
+  const double px = b.xa + b.kx * x, py = b.ya - b.ky * y;
+  if (!(px >= b.x0 && px < b.x0 + b.w && py >= b.y0 && py < b.y0 + b.h)) return false;
+  *out = {static_cast<int>(px), static_cast<int>(py)};
+  return true;
+}
+
 // Whether a shape reaching k pixels around p lies wholly in the box; a station at the window's
 // edge keeps its ident but not a shape that would spill over the box.
 bool ShapeFits(const MapBox& b, Pt p, int k) {
@@ -224,8 +233,8 @@ void DrawSymbols(const MapBox& b, const MapView& v) {
   plat::SetBackTransparent(c, true);
   for (int i = 0; i < n; ++i) {
     const MapSymbol& m = p.symbols[i];
-    if (!std::isfinite(m.x) || !std::isfinite(m.y)) continue;
-    const Pt pt = Map(b, m.x, m.y);
+    Pt pt{0, 0};
+    if (!std::isfinite(m.x) || !std::isfinite(m.y) || !SymbolPixel(b, m.x, m.y, &pt)) continue;
     plat::SelectPen(c, r.text_pen);
     plat::SelectBrush(c, r.text_brush);
     if (m.kind == kSymbolNdb) {

@@ -212,6 +212,46 @@ TEST_F(MapDrawing, PointBeyondTheBoxOnItsEdge) {
   }
 }
 
+// A symbol whose point lies beyond the box is left out with its name, not moved onto the edge;
+// one just inside is drawn. The box's top in track-up lies below the model's window top.
+TEST_F(MapDrawing, SymbolBeyondTheBoxLeftOutWithItsName) {
+  for (Size s : kSizes) {
+    SCOPED_TRACE(s.w);
+    MapCanvas c(s.w, s.h);
+    const Box b = WindowBox(true);
+    const double range = 20;
+    struct Case {
+      int32_t orientation;
+      double x, y;
+      bool drawn;
+    } cases[] = {
+        {kMapNorthUp, 0, 15, false},   {kMapNorthUp, 0, 8, true},  {kMapNorthUp, 11, 0, false},
+        {kMapNorthUp, -7, -8, true},   {kMapTrackUp, 0, 0.95 * range, false},
+        {kMapTrackUp, 0, 0.8 * range, true},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.y);
+      MapView v = ViewWith(range, k.orientation);
+      c.Clear();
+      DrawMapView(v, b.x0, b.w, b.y0, b.h, 0);
+      const int aircraft_only = c.Ink(0, 0, s.w, s.h);
+      v.picture.symbol_count = 1;
+      MapSymbol& m = v.picture.symbols[0];
+      m.kind = kSymbolAirport;
+      m.x = k.x;
+      m.y = k.y;
+      std::strcpy(m.ident, "UUGF");
+      c.Clear();
+      DrawMapView(v, b.x0, b.w, b.y0, b.h, 0);
+      if (k.drawn) {
+        EXPECT_GT(c.Ink(0, 0, s.w, s.h), aircraft_only);
+      } else {
+        EXPECT_EQ(c.Ink(0, 0, s.w, s.h), aircraft_only);
+      }
+    }
+  }
+}
+
 // No arrowhead on a line shorter than a pixel (a Direct-To from on top of the waypoint, a leg
 // cut down to a corner): nothing is drawn away from the point.
 TEST_F(MapDrawing, NoArrowheadOnAZeroLengthLine) {
