@@ -27,16 +27,6 @@ bool ShowsMark(int column) {
   return true;
 }
 
-// The right window's label on the mode line (columns 18-22) blank: a full-width left page
-// (SET 0, and SET 1 after it, which clears the screen) has covered the right window, and a
-// waypoint page with its cursor on redraws only at its next control, not at the tick.
-bool RightWindowCleared() {
-  for (int col = kRightMarkColumn; col < kScreenColumns; ++col) {
-    if (GetChar(kModeRow, col) != ' ') return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void CheckCursorMarks() {
@@ -57,7 +47,7 @@ void CheckCursorMarks() {
   // The SUP page's reference preview covers its cursor; the outer knob does nothing under it.
   const bool right_covered = right == kRightSup && SupPreviewShown();
   if (left != kLeftMsg && !right_covered && RightAccepts(right, kKeyRightOuterForward) &&
-      !ShowsMark(kRightMarkColumn) && !RightWindowCleared()) {
+      !ShowsMark(kRightMarkColumn)) {
     ++found;
   }
   if (found != 0) g_desyncs.fetch_add(found, std::memory_order_relaxed);
