@@ -1,6 +1,7 @@
 // The combined map's screen layout (overlays.h): the map over columns 8-22, the page's text
 // column at the left, the range label, the right menu, the scan ident and the MSG indication.
 #include "display/cell_painter.h"
+#include "display/label_layout.h"
 #include "display/overlay_inputs.h"
 #include "display/overlays.h"
 #include "display/render_state.h"
@@ -41,6 +42,26 @@ void PaintRangeLabel(const RenderState& r, int y) {
 }
 
 }  // namespace
+
+int CombinedMapTextAreas(const MapView& v, PixelRect* out, int capacity) {
+  const RenderState& r = Render();
+  const int cw = r.cw, rh = r.rh, ox = r.origin_x, oy = r.origin_y;
+  PixelRect areas[4];
+  int n = 0;
+  const int range_x = ox + kMapFirstColumn * cw;
+  areas[n++] = PixelRect{range_x, oy + 6 * rh, range_x + kRangeColumns * cw, oy + kScreenRows * rh + 3};
+  if (v.state.right_menu != 0)
+    areas[n++] = PixelRect{ox + 14 * cw + cw / 2, oy, r.width - ox, oy + kMenuRows * rh + 2};
+  if (v.scan_ident != 0) {
+    const int x = ox + kScanColumn * cw;
+    areas[n++] = PixelRect{x, oy + 6 * rh, x + kScanColumns * cw, oy + kScreenRows * rh + 3};
+  }
+  if (Cell(r, kMsgRow, kMapFirstColumn).character == 'M')
+    areas[n++] = PixelRect{range_x, oy + kMsgRow * rh, range_x + kMsgColumns * cw, oy + (kMsgRow + 1) * rh};
+  int k = 0;
+  for (; k < n && k < capacity; ++k) out[k] = areas[k];
+  return k;
+}
 
 void PaintCombinedMapLayoutOf(const MapView& v) {
   RenderState& r = Render();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/label_layout.h"
 #include "display/overlay_inputs.h"
 #include "display/overlays.h"
 #include "display/render_state.h"
@@ -67,7 +68,8 @@ void Line(plat::Canvas* c, Pt a, Pt b) {
   plat::LineTo(c, b.x, b.y);
 }
 
-// Small-font text with its top-left at (x, y), kept inside the box.
+// Small-font text with its top-left at (x, y), kept inside the box; the label layout keeps
+// other labels off it.
 void BoxText(const MapBox& b, int x, int y, const char* text) {
   const RenderState& r = Render();
   const int len = static_cast<int>(strnlen(text, 8));
@@ -79,6 +81,69 @@ void BoxText(const MapBox& b, int x, int y, const char* text) {
   if (y > bottom) y = bottom;
   if (y < b.y0) y = b.y0;
   plat::DrawText(r.canvas, x, y, text, len);
+  AddLabelObstacle(MapLabelLayout(), PixelRect{x, y, x + len * r.sw, y + r.sh});
+}
+
+// The combined map's idents, gathered while the legs and symbols are drawn and placed after
+// all of them: plan waypoints first, then airports, VORs and NDBs.
+enum LabelRank : int32_t { kRankWaypoint = 0, kRankAirport, kRankVor, kRankNdb };
+struct PendingLabel {
+  Pt p;
+  int reach;  // how far the symbol reaches around its point
+  int gap;
+  char text[kIdentSize + 2];
+  int32_t rank;
+  bool right_first;
+};
+constexpr int kPendingCapacity = 2 * kMapLegCapacity + kMapSymbolCapacity + 2;
+PendingLabel g_pending[kPendingCapacity];  // simulator's thread
+int g_pending_count = 0;
+
+void AddPending(Pt p, int reach, int gap, const char* text, int32_t rank, bool right_first) {
+  if (g_pending_count >= kPendingCapacity || text == nullptr || text[0] == '\0') return;
+  PendingLabel& l = g_pending[g_pending_count++];
+  l.p = p;
+  l.reach = reach;
+  l.gap = gap;
+  std::snprintf(l.text, sizeof l.text, "%.*s", kIdentSize, text);
+  l.rank = rank;
+  l.right_first = right_first;
+}
+
+void KeepClear(Pt p, int reach) {
+  AddLabelObstacle(MapLabelLayout(), PixelRect{p.x - reach, p.y - reach, p.x + reach + 1, p.y + reach + 1});
+}
+
+// Each ident beside its symbol on the first free side (waypoints on the side they alternate
+// to first, symbols below first); an ident with no free side is left out.
+void PlacePendingLabels() {
+  const RenderState& r = Render();
+  static constexpr LabelSide kRightFirst[] = {kSideRight, kSideLeft, kSideBelow, kSideAbove,
+                                              kSideBelowRight, kSideAboveRight, kSideBelowLeft, kSideAboveLeft};
+  static constexpr LabelSide kLeftFirst[] = {kSideLeft, kSideRight, kSideBelow, kSideAbove,
+                                             kSideBelowLeft, kSideAboveLeft, kSideBelowRight, kSideAboveRight};
+  static constexpr LabelSide kBelowFirst[] = {kSideBelow, kSideRight, kSideLeft, kSideAbove,
+                                              kSideBelowRight, kSideBelowLeft, kSideAboveRight, kSideAboveLeft};
+  // Transparent: where a label has to cross a line, the line still shows through it.
+  plat::SelectFont(r.canvas, r.small_font);
+  plat::SetBackTransparent(r.canvas, true);
+  for (int32_t rank = kRankWaypoint; rank <= kRankNdb; ++rank) {
+    for (int i = 0; i < g_pending_count; ++i) {
+      const PendingLabel& l = g_pending[i];
+      if (l.rank != rank) continue;
+      const LabelSide* sides = rank == kRankWaypoint ? (l.right_first ? kRightFirst : kLeftFirst) : kBelowFirst;
+      const int len = static_cast<int>(std::strlen(l.text));
+      PixelRect at{};
+      if (!PlaceLabel(MapLabelLayout(), l.p.x, l.p.y, l.reach, l.gap, len * r.sw, r.sh, sides, kSideCount,
+                      rank == kRankWaypoint ? kLabelWaypoint : kLabelSymbol, l.text, &at)) {
+        continue;
+      }
+      plat::DrawText(r.canvas, at.left, at.top, l.text, len);
+    }
+  }
+  plat::SetBackTransparent(r.canvas, false);
+  plat::SelectFont(r.canvas, r.main_font);
+  g_pending_count = 0;
 }
 
 // A mark centred on its point: text's left edge sw/2 left of it, top sh/2 above it.
@@ -105,7 +170,8 @@ void Arrowhead(const MapBox& b, Pt from, Pt to) {
   plat::MoveTo(r.canvas, to.x, to.y);
 }
 
-// Combined map: a filled square on the point and the ident beside it, alternately right and left.
+// Combined map: a filled square on the point; its ident goes beside it, alternately right and
+// left first, once every symbol is drawn.
 void IdentMark(const MapBox& b, Pt p, const char* ident, bool* right_side) {
   const RenderState& r = Render();
   const int half = r.sw / 2 - 1;
@@ -115,14 +181,11 @@ void IdentMark(const MapBox& b, Pt p, const char* ident, bool* right_side) {
   const int right = p.x + half + 1 > b.x0 + b.w ? b.x0 + b.w : p.x + half + 1;
   const int bottom = p.y + half + 1 > b.y0 + b.h ? b.y0 + b.h : p.y + half + 1;
   plat::FillRect(r.canvas, left, top, right, bottom, r.text_brush);
-  const int len = static_cast<int>(strnlen(ident, kIdentSize));
-  int x = p.x + r.sw;
-  if (!*right_side) {
-    x = p.x - r.sw * (len + 1);
-    if (x < b.x0) x = p.x + r.sw;
-  }
+  const int reach = half > 0 ? half : 0;
+  KeepClear(p, reach);
+  // The gap puts a right-hand ident at point + sw, as the marks always stood.
+  AddPending(p, reach, r.sw - reach - 1, ident, kRankWaypoint, *right_side);
   *right_side = !*right_side;
-  BoxText(b, x, p.y - r.sh / 2, ident);
 }
 
 void DrawLegs(const MapBox& b, const MapView& v, bool combined) {
@@ -140,6 +203,7 @@ void DrawLegs(const MapBox& b, const MapView& v, bool combined) {
     if (!leg || s.hidden == 0) {
       Line(c, a, e);
       if (s.arrow != 0) Arrowhead(b, a, e);
+      AddLabelLine(MapLabelLayout(), PixelLine{a.x, a.y, e.x, e.y});
     }
     plat::SelectFont(c, r.small_font);
     if (leg && first_mark && s.start_mark != 0) {
@@ -199,15 +263,13 @@ void Circle(plat::Canvas* c, int left, int top, int right, int bottom) {
   plat::Arc(c, left, top, right, bottom, right, mid, right, mid);
 }
 
-// The ident centred under a symbol, its top at y.
-void SymbolIdent(const MapBox& b, Pt p, int y, const char* ident) {
-  const RenderState& r = Render();
-  char text[8];
-  std::snprintf(text, sizeof text, "%s", ident);
-  const int len = static_cast<int>(std::strlen(text));
-  int x = p.x - len * r.sw / 2;
-  if (x < b.x0) x = p.x;
-  BoxText(b, x, y, text);
+// The pixel of a symbol's point; false when it lies beyond the box, where the symbol and its
+// name are left out (moved onto the edge they would name a place they are not).
+bool SymbolPixel(const MapBox& b, double x, double y, Pt* out) {
+  const double px = b.xa + b.kx * x, py = b.ya - b.ky * y;
+  if (!(px >= b.x0 && px < b.x0 + b.w && py >= b.y0 && py < b.y0 + b.h)) return false;
+  *out = {static_cast<int>(px), static_cast<int>(py)};
+  return true;
 }
 
 // Whether a shape reaching k pixels around p lies wholly in the box; a station at the window's
@@ -224,15 +286,17 @@ void DrawSymbols(const MapBox& b, const MapView& v) {
   plat::SetBackTransparent(c, true);
   for (int i = 0; i < n; ++i) {
     const MapSymbol& m = p.symbols[i];
-    if (!std::isfinite(m.x) || !std::isfinite(m.y)) continue;
-    const Pt pt = Map(b, m.x, m.y);
+    Pt pt{0, 0};
+    if (!std::isfinite(m.x) || !std::isfinite(m.y) || !SymbolPixel(b, m.x, m.y, &pt)) continue;
     plat::SelectPen(c, r.text_pen);
     plat::SelectBrush(c, r.text_brush);
+    // The ident's first place is centred under the symbol (top at the point + sh/2 + 1 for an
+    // NDB, + rh/2 + 1 for the others).
     if (m.kind == kSymbolNdb) {
       const int d = r.sw;
       if (ShapeFits(b, pt, d / 2 + 1)) Circle(c, pt.x - d / 2, pt.y - d / 2, pt.x - d / 2 + d, pt.y - d / 2 + d);
-      plat::SelectFont(c, r.small_font);
-      SymbolIdent(b, pt, pt.y + r.sh / 2 + 1, m.ident);
+      KeepClear(pt, d / 2 + 1);
+      AddPending(pt, r.sh / 2, 0, m.ident, kRankNdb, false);
     } else {
       if (m.kind == kSymbolVor) {
         const int d = r.cw;
@@ -240,13 +304,14 @@ void DrawSymbols(const MapBox& b, const MapView& v) {
           Circle(c, pt.x - d / 2, pt.y - d / 2, pt.x - d / 2 + d, pt.y - d / 2 + d);
           plat::Ellipse(c, pt.x - 1, pt.y - 1, pt.x + 1, pt.y + 1);
         }
-      } else if (p.range > kDiamondRange) {
-        // The diamond of the screen's airport symbol, without the symbol's cell background.
+        KeepClear(pt, d / 2 + 1);
+      } else {
         const int n = r.cw / 2 - 2;
-        if (n >= 2 && ShapeFits(b, pt, n + 1)) DrawDiamondOutlines(pt.x, pt.y, n);
+        // The diamond of the screen's airport symbol, without the symbol's cell background.
+        if (p.range > kDiamondRange && n >= 2 && ShapeFits(b, pt, n + 1)) DrawDiamondOutlines(pt.x, pt.y, n);
+        KeepClear(pt, n > 1 ? n + 1 : 1);
       }
-      plat::SelectFont(c, r.small_font);
-      SymbolIdent(b, pt, pt.y + r.rh / 2 + 1, m.ident);
+      AddPending(pt, r.rh / 2, 0, m.ident, m.kind == kSymbolVor ? kRankVor : kRankAirport, false);
     }
     plat::SelectFont(c, r.main_font);
     plat::SetBackTransparent(c, true);
@@ -254,6 +319,16 @@ void DrawSymbols(const MapBox& b, const MapView& v) {
   plat::SetBackTransparent(c, false);
   plat::SelectPen(c, r.text_pen);
   plat::SelectBrush(c, r.text_brush);
+}
+
+// No label goes over the aircraft symbol.
+void KeepAircraftClear(const MapBox& b, int32_t orientation) {
+  const int xa = b.xa, ya = b.ya, top = b.y0 + b.q;
+  if (orientation == kMapDesiredTrackUp || orientation == kMapNorthUp) {
+    AddLabelObstacle(MapLabelLayout(), PixelRect{xa - b.s / 2, ya - b.s / 2, xa + b.s / 2 + 1, ya + b.s / 2 + 1});
+  } else {
+    AddLabelObstacle(MapLabelLayout(), PixelRect{xa - b.s / 2, top - 1, xa + b.s / 2 + 1, top + b.a + 2});
+  }
 }
 
 void DrawAircraft(const MapBox& b, int32_t orientation) {
@@ -287,9 +362,18 @@ void DrawMapView(const MapView& v, int x0, int w, int y0, int h, int combined) {
   plat::SelectBrush(c, r.text_brush);
   plat::SetTextColour(c, r.text_colour);
   plat::SetBackColour(c, r.background_colour);
+  ResetLabelLayout(MapLabelLayout(), PixelRect{x0, y0, x0 + w, y0 + h});
+  g_pending_count = 0;
+  KeepAircraftClear(b, v.picture.orientation);
+  if (combined != 0) {
+    PixelRect text[4];
+    const int n = CombinedMapTextAreas(v, text, 4);
+    for (int i = 0; i < n; ++i) AddLabelObstacle(MapLabelLayout(), text[i]);
+  }
   DrawLegs(b, v, combined != 0);
   DrawRunwayLines(b, v);
   DrawSymbols(b, v);
+  PlacePendingLabels();
   DrawAircraft(b, v.picture.orientation);
 }
 

@@ -34,3 +34,7 @@ void DrawAptRunwayDiagram(int x0, int w, int y0, int h);
 void PaintCombinedMapLayout();
 // The same with a given view.
 void PaintCombinedMapLayoutOf(const MapView& view);
+// The parts of the combined map's box that the layout paints text over after the map (the
+// range label, the right menu, the scan ident, the MSG indication): no map label goes there.
+struct PixelRect;
+int CombinedMapTextAreas(const MapView& view, PixelRect* out, int capacity);

@@ -75,9 +75,10 @@ void TypeChar(int step) {
       if (plan == 0) NoteFpl0Insert(i);
       g_fpl.inserted = true;
     }
-    StartIdentEntry(&g_fpl.entry);
+    // The list from the new line down, before the entry starts (while it is typed only the
+    // typed line is redrawn).
     Draw();
-    g_fpl.entry.active = true;
+    StartIdentEntry(&g_fpl.entry);
   }
   StepIdentChar(&g_fpl.entry, step);
   SetEntPromptA(true);
@@ -171,6 +172,25 @@ void WriteCandidate() {
   SavePlan(ShownNumber());
   if (ShownNumber() == 0) NoteFpl0Replaced();
   MoveForward();
+}
+
+void InsertRightWaypoint() {
+  const WaypointRef shown = CurrentRightWaypoint();
+  if (shown.record == nullptr || shown.kind < kNdb || shown.kind > kSupplemental) return;
+  FlightPlan* p = Shown();
+  const int plan = ShownNumber();
+  const int i = g_fpl.cursor_index;
+  if (i < 0 || i >= p->count) return;
+  if (p->count >= kPlanPilotEntries) {
+    ShowStatusText(" FPL  FULL ");
+    return;
+  }
+  if (!InsertEntry(plan, i, kEntryEmpty, nullptr)) return;
+  if (plan == 0) NoteFpl0Insert(i);
+  g_fpl.candidate = FlightPlanEntry{};
+  g_fpl.candidate.type = shown.kind;
+  g_fpl.candidate.waypoint = shown.record;
+  WriteCandidate();
 }
 
 }  // namespace fpl_page

@@ -32,6 +32,7 @@ struct FplState {
   int32_t cursor_index;
   int32_t cursor_row;
   int32_t command;       // TopCommand under the cursor
+  bool list_from_top;    // FPL 1..25 left INVRT for the list: row 0 holds a plan line too
   bool delete_plan_pending;
   bool del_pending;
   int32_t row_entry[kRows];  // the plan entry drawn on each row, -1 for none
@@ -69,5 +70,8 @@ void TakeTyped();
 void StartConfirmation(const IdentMatch& m);
 // The candidate into the typed line, the plan saved, the cursor one line on.
 void WriteCandidate();
+// ENT on a line with nothing pending: the waypoint the right window shows goes in at the
+// cursor (" FPL  FULL " at 30 entries).
+void InsertRightWaypoint();
 
 }  // namespace fpl_page

@@ -146,15 +146,17 @@ void DrawStoredPlan() {
 // The cursor on a line: rows 1..5 show consecutive entries, the cursor entry on its row.
 void DrawCursorList() {
   const FlightPlan* p = Shown();
-  if (ShownNumber() != 0) {
+  if (g_fpl.list_from_top) {
+    // Row 0 is drawn as a plan line below.
+  } else if (ShownNumber() != 0) {
     g_fpl.row_entry[0] = -1;
     PutText(0, 0, 0, "%-11s", PlanUsable(p) ? "USE? INVRT?" : "LOAD FPL 0?");
   } else {
     BlankRow(0);
   }
-  int top = g_fpl.cursor_index - (g_fpl.cursor_row - kListFirstRow);
-  for (int row = kListFirstRow; row <= kLastListRow; ++row) {
-    int i = top + row - kListFirstRow;
+  const int first_row = g_fpl.list_from_top ? 0 : kListFirstRow;
+  for (int row = first_row; row <= kLastListRow; ++row) {
+    int i = g_fpl.cursor_index + row - g_fpl.cursor_row;
     if (i >= 0 && i < p->count) {
       DrawLine(row, p, i);
     } else {
@@ -243,6 +245,7 @@ void CursorOff() {
   bool was_on = g_fpl.cursor_on;
   g_fpl.cursor_on = false;
   g_fpl.command = kCommandNone;
+  g_fpl.list_from_top = false;
   g_fpl.delete_plan_pending = false;
   g_fpl.del_pending = false;
   SetEntPromptA(false);
@@ -285,12 +288,14 @@ void MoveBack() {
   if (g_fpl.cursor_index == 0) {
     if (ShownNumber() == 0) return;
     g_fpl.command = PlanUsable(p) ? kCommandUse : kCommandLoad;
+    g_fpl.list_from_top = false;
+    g_fpl.cursor_row = kListFirstRow;
     SetEntPromptA(true);
     return;
   }
   if (IsTrailingEmpty(p, g_fpl.cursor_index) && p->count > 1) --p->count;
   --g_fpl.cursor_index;
-  if (g_fpl.cursor_row > kListFirstRow) --g_fpl.cursor_row;
+  if (g_fpl.cursor_row > (g_fpl.list_from_top ? 0 : kListFirstRow)) --g_fpl.cursor_row;
 }
 
 void MoveForward() {
@@ -306,9 +311,11 @@ void MoveForward() {
       return;
     case kCommandInvert:
     case kCommandLoad:
+      // From INVRT a plan of six entries or more is listed from row 0, entry 0 on it.
+      g_fpl.list_from_top = g_fpl.command == kCommandInvert && p->count >= kScrollingCount;
       g_fpl.command = kCommandNone;
       g_fpl.cursor_index = 0;
-      g_fpl.cursor_row = kListFirstRow;
+      g_fpl.cursor_row = g_fpl.list_from_top ? 0 : kListFirstRow;
       SetEntPromptA(false);
       return;
     default:
@@ -413,6 +420,7 @@ void Confirm() {
       UsePlan(true);
       return;
     default:
+      InsertRightWaypoint();
       return;
   }
 }

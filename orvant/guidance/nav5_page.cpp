@@ -120,7 +120,8 @@ void CombinedEvent(int code) {
       return;
     case kKeyRightInnerForward:
     case kKeyRightInnerBack:
-      if (g_inputs.scan_on != 0) {
+      // PULL SCAN as it is now, not as the last redraw saw it.
+      if (PullScanOn()) {
         if (g_hooks.scan_step != nullptr) g_hooks.scan_step(forward);
         return;
       }
@@ -376,7 +377,7 @@ bool Nav5TakesInnerKnob(PageWindow window) {
   const bool left = window == kWindowLeft;
   if (!CombinedShown()) return g_map.cursor != 0;
   if (left) return g_map.left_menu != 0;
-  return g_map.right_menu != 0 || g_inputs.scan_on != 0;
+  return g_map.right_menu != 0 || PullScanOn();
 }
 
 int Nav5Event(int code, PageWindow window) {

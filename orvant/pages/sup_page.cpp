@@ -78,7 +78,44 @@ void TypedIdent(char* out) {
   CutAtBlank(out);
 }
 
-void UpdateMask() { g_sup_page_mask = g_sup.cursor ? kCursorMask : kIdleMask; }
+// With the cursor off and PULL SCAN on the inner knob browses the list.
+void UpdateMask() {
+  if (g_sup.cursor) {
+    g_sup_page_mask = kCursorMask;
+  } else {
+    g_sup_page_mask = kIdleMask | (PullScanOn() ? kRightInnerKnob : 0u);
+  }
+}
+
+// The SUP list: the database's supplemental records, then the user waypoints of the SUP kind.
+int32_t SupListCount() { return KindCount(kSupplemental) + UserTypeCount(kSupplemental); }
+
+const PointRecord* SupListAt(int32_t i) {
+  const int32_t n = KindCount(kSupplemental);
+  if (i < 0) return nullptr;
+  if (i < n) return SupRecord(i);
+  return UserRecordOfType(kSupplemental, i - n);
+}
+
+// The place of current on the list, or -1.
+int32_t SupListIndexOfCurrent() {
+  if (g_sup.current == nullptr) return -1;
+  const int32_t count = SupListCount();
+  for (int32_t i = 0; i < count; ++i)
+    if (SupListAt(i) == g_sup.current) return i;
+  return -1;
+}
+
+// Inner knob with PULL SCAN on and the cursor off: the next or previous waypoint of the list;
+// nothing past either end.
+void Browse(int step) {
+  const int32_t count = SupListCount();
+  if (count <= 0) return;
+  const int32_t at = SupListIndexOfCurrent();
+  int32_t next = at < 0 ? 0 : at + step;
+  if (next < 0 || next >= count) return;
+  g_sup.current = SupListAt(next);
+}
 
 void LeaveCursor() {
   if (g_sup.cursor) SetEntPromptB(false);
@@ -418,6 +455,7 @@ int SupPageHandler(int code) {
       break;
     case kKeyPullScan:
       if (Busy()) LeaveCursor();
+      UpdateMask();
       break;
     case kKeyRightOuterForward:
     case kKeyRightOuterBack:
@@ -430,8 +468,10 @@ int SupPageHandler(int code) {
       break;
     case kKeyRightInnerForward:
     case kKeyRightInnerBack:
-      if (!g_sup.cursor) return kPageDone;
-      if (g_sup.form) {
+      if (!g_sup.cursor) {
+        if (!PullScanOn()) return kPageDone;
+        Browse(code == kKeyRightInnerForward ? 1 : -1);
+      } else if (g_sup.form) {
         FormInnerKnob(code);
       } else if (g_sup.row == 0) {
         StepIdent(code == kKeyRightInnerForward ? 1 : -1);
@@ -457,6 +497,8 @@ int SupPageHandler(int code) {
   if (RightGroupType() == kRightSup) Draw();
   return kPageDone;
 }
+
+bool SupPreviewShown() { return g_sup.cursor && g_sup.form && g_sup.preview; }
 
 const PointRecord* SupPageCurrent() { return Busy() ? nullptr : g_sup.current; }
 

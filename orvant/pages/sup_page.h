@@ -14,6 +14,10 @@ extern uint32_t g_sup_page_mask;
 // The supplemental or user waypoint shown (nullptr: none, or while a creation is in progress).
 const PointRecord* SupPageCurrent();
 
+// The reference's page is shown over the form: the cursor and its "CRSR" mark are covered and
+// the outer knob, still the page's, does nothing until ENT or CLR.
+bool SupPreviewShown();
+
 // The busy query given to the handler: it answers 1 while the cursor is in the creation rows.
 constexpr int kSupBusyQuery = 0x8880000;
 

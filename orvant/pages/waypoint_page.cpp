@@ -252,6 +252,18 @@ void Tick(const WaypointPageKind& k, WaypointPageState* s) {
   Publish();
 }
 
+// The cursor page drawn again over a cleared window: the current waypoint with "CRSR " and the
+// cursor cell (the whole ident field while a duplicate list is offered under PULL SCAN).
+void Redraw(const WaypointPageKind& k, WaypointPageState* s) {
+  k.draw(s->current, kCrsrLabel);
+  if (s->duplicate_active && PullScanOn()) {
+    MarkDuplicateField(k);
+  } else {
+    MarkCursor(k, *s);
+  }
+  Publish();
+}
+
 void Crsr(const WaypointPageKind& k, WaypointPageState* s) {
   if (s->cursor_on) {
     if (s->nearest_mode) {
@@ -377,6 +389,9 @@ int WaypointPageEvent(const WaypointPageKind& k, WaypointPageState* s, int code)
       return 0;
     case kEventTick:
       Tick(k, s);
+      return 0;
+    case kWptRedrawNotice:
+      if (OnView(k) && s->cursor_on && !s->nearest_mode) Redraw(k, s);
       return 0;
     case kKeyRightOuterForward:
     case kKeyRightOuterBack:

@@ -27,6 +27,11 @@ constexpr int kWptDuplicateKeep = 99;
 
 constexpr const char* kCrsrLabel = "CRSR ";
 
+// A notice given to the page on view when the screen under it was cleared (a full-width left
+// page gave the screen back): a page with its cursor on redraws itself, which the tick does not
+// do while an ident is being typed.
+constexpr int kWptRedrawNotice = 0x8880001;
+
 // What distinguishes one member of the family.
 struct WaypointPageKind {
   WaypointKind kind;

@@ -5,6 +5,7 @@
 #include "core/key_event.h"
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
+#include "pages/sup_page.h"
 #include "runtime/dispatcher_state.h"
 #include "runtime/page_groups.h"
 
@@ -26,16 +27,6 @@ bool ShowsMark(int column) {
   return true;
 }
 
-// The right window's label on the mode line (columns 18-22) blank: a full-width left page
-// (SET 0, and SET 1 after it, which clears the screen) has covered the right window, and a
-// waypoint page with its cursor on redraws only at its next control, not at the tick.
-bool RightWindowCleared() {
-  for (int col = kRightMarkColumn; col < kScreenColumns; ++col) {
-    if (GetChar(kModeRow, col) != ' ') return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void CheckCursorMarks() {
@@ -53,8 +44,10 @@ void CheckCursorMarks() {
   uint32_t found = 0;
   if (LeftAccepts(left, kKeyLeftOuterForward) && !ShowsMark(kLeftMarkColumn)) ++found;
   // With MSG open the left page covers the whole screen.
-  if (left != kLeftMsg && RightAccepts(right, kKeyRightOuterForward) &&
-      !ShowsMark(kRightMarkColumn) && !RightWindowCleared()) {
+  // The SUP page's reference preview covers its cursor; the outer knob does nothing under it.
+  const bool right_covered = right == kRightSup && SupPreviewShown();
+  if (left != kLeftMsg && !right_covered && RightAccepts(right, kKeyRightOuterForward) &&
+      !ShowsMark(kRightMarkColumn)) {
     ++found;
   }
   if (found != 0) g_desyncs.fetch_add(found, std::memory_order_relaxed);

@@ -74,7 +74,8 @@ TEST_F(SetPagesTest, InnerKnobTurnsPagesWithCaptureOnSet0) {
   EXPECT_EQ(SetPageNumber(), 3);
   EXPECT_FALSE(ControlsCaptured());
   EXPECT_EQ(LayoutMode(), kLayoutSplit);
-  EXPECT_EQ(Row(3), std::string(23, ' '));  // screen cleared on release
+  // The screen cleared on release; the right window's page is drawn again at once.
+  EXPECT_EQ(Row(3).substr(0, 12), std::string(12, ' '));
   Send(kKeyLeftInnerForward);
   EXPECT_EQ(SetPageNumber(), 0);
   EXPECT_TRUE(ControlsCaptured());

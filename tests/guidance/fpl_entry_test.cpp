@@ -2,6 +2,8 @@
 // the record shown and the controls captured, CLR giving back the plan as it was, " FPL  FULL "
 // at 30 entries (typing in place only into an empty line), and the chooser of several records
 // of one ident, nearest first.
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "guidance/page_fixture.h"
@@ -66,6 +68,44 @@ TEST_F(FplEntryTest, TypedIdentIsCompletedConfirmedAndInsertedBeforeTheCursorLin
   EXPECT_FALSE(ControlsCaptured());
   EXPECT_EQ(Idents(2), "AAA,CCC,BBB");
   EXPECT_GT(PlanAt(2)->entries[2].cumulative_nm, PlanAt(2)->entries[1].cumulative_nm);
+}
+
+// While an ident is typed into an inserted line the lines below it show the entries pushed
+// down, renumbered, before and after the next periodic step.
+TEST_F(FplEntryTest, LinesBelowTheTypedLineShowTheEntriesPushedDown) {
+  struct Case {
+    int plan;
+    int cursor;
+    int typed_row;
+  } cases[] = {{2, 1, 2}, {0, 1, 2}, {2, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plan * 10 + c.cursor);
+    SetPlan(c.plan, {"AAA", "BBB", "CCC"});
+    if (c.plan == 0) {
+      // FPL 0 has no top-row command: the cursor starts on entry 0.
+      SelectLeftGroup(kLeftFpl, 0);
+      while (FplShownPlan() != 0) Dispatch(kKeyLeftInnerForward);
+      Dispatch(kKeyLeftCursor);
+      for (int i = 0; i < c.cursor; ++i) Dispatch(kKeyLeftOuterForward);
+    } else {
+      CursorOn(c.plan, c.cursor);
+    }
+    ASSERT_EQ(FplCursorEntry(), c.cursor);
+    Dispatch(kKeyLeftInnerForward);
+    Dispatch(kKeyLeftInnerForward);  // "B", completed to BBB
+    for (int tick = 0; tick < 2; ++tick) {
+      EXPECT_EQ(LeftRow(c.typed_row), std::string(c.typed_row == 1 ? "  1" : "  2") + ":BBB    ");
+      const char* const idents[] = {"AAA", "BBB", "CCC"};
+      for (int i = c.cursor; i < 3; ++i) {
+        char row[16];
+        std::snprintf(row, sizeof row, "%3d:%-7s", i + 2, idents[i]);
+        EXPECT_EQ(LeftRow(c.typed_row + 1 + i - c.cursor), row) << tick;
+      }
+      Dispatch(kEventTick);
+    }
+    Dispatch(kKeyClear);
+    Dispatch(kKeyLeftCursor);
+  }
 }
 
 TEST_F(FplEntryTest, ClearDuringEntryGivesBackThePlanAsItWas) {
@@ -171,6 +211,46 @@ TEST_F(FplEntryTest, ManyRecordsOfOneIdentKeepTheNinetyNineNearest) {
   const Waypoint* chosen = PlanAt(2)->entries[0].waypoint;
   ASSERT_NE(chosen, nullptr);
   EXPECT_DOUBLE_EQ(chosen->lat, 55.0 + 99 * 0.1);
+}
+
+// ENT with the cursor on a line and nothing pending: the waypoint the right window shows goes in
+// at the cursor and the cursor moves on; a full plan says " FPL  FULL " and keeps its lines.
+TEST_F(FplEntryTest, EntOnALineInsertsTheWaypointTheRightWindowShows) {
+  SelectRightGroup(kRightInt, 0);
+  Dispatch(kEventTick);
+  Dispatch(kKeyPullScan);
+  for (int i = 0; i < 5; ++i) Dispatch(kKeyRightInnerForward);  // AAA .. XXX
+  Dispatch(kKeyPullScan);
+  Dispatch(kEventTick);
+  ASSERT_EQ(CurrentRightWaypoint().record, Int("XXX"));
+  struct Case {
+    std::initializer_list<const char*> plan;
+    int cursor;
+    const char* after;
+    const char* status;
+  } cases[] = {
+      {{}, 0, "XXX,-", ""},
+      {{"AAA", "BBB", "CCC", "XXX", "AAA", "BBB"}, 2, "AAA,BBB,XXX,CCC,XXX,AAA,BBB", ""},
+      {{"AAA", "BBB", "CCC", "XXX", "AAA", "BBB", "CCC", "XXX", "AAA", "BBB",
+        "CCC", "XXX", "AAA", "BBB", "CCC", "XXX", "AAA", "BBB", "CCC", "XXX",
+        "AAA", "BBB", "CCC", "XXX", "AAA", "BBB", "CCC", "XXX", "AAA", "BBB"},
+       3, nullptr, " FPL  FULL "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cursor);
+    SetPlan(2, c.plan);
+    const std::string before = Idents(2);
+    CursorOn(2, c.cursor);
+    Dispatch(kKeyEnt);
+    EXPECT_EQ(Idents(2), c.after != nullptr ? c.after : before);
+    if (c.after != nullptr) {
+      EXPECT_EQ(PlanAt(2)->entries[c.cursor].type, kEntryIntersection);
+      EXPECT_EQ(FplCursorEntry(), c.cursor + 1);  // on past the new line
+    }
+    EXPECT_EQ(StatusText().substr(0, std::strlen(c.status)), c.status);
+    Dispatch(kKeyLeftCursor);
+    StatusLine(kStatusReset, nullptr);
+  }
 }
 
 }  // namespace

@@ -83,6 +83,20 @@ TEST_F(CombinedMapTest, PullScanShowsTheScanIdentAndTheRightInnerKnobStepsTheLis
   EXPECT_NE(NavPageNumber(kWindowRight), 5);
 }
 
+// A turn in the same step as PULL SCAN, before any redraw: the knob already belongs to the scan
+// list when scan comes on, and to the page again when it goes off.
+TEST_F(CombinedMapTest, TheInnerKnobFollowsPullScanBeforeTheNextRedraw) {
+  Dispatch(kKeyPullScan);
+  Dispatch(kKeyRightInnerForward);  // no tick between: the list steps, the page stays
+  Dispatch(kEventTick);
+  EXPECT_EQ(ScanCells(), "CCC  ");
+  EXPECT_EQ(NavPageNumber(kWindowRight), 5);
+  Dispatch(kKeyPullScan);
+  Dispatch(kKeyRightInnerForward);  // scan off: the knob turns the right page again
+  Dispatch(kEventTick);
+  EXPECT_NE(NavPageNumber(kWindowRight), 5);
+}
+
 TEST_F(CombinedMapTest, PullScanWithAnEmptyPlanShowsNoIdent) {
   SetPlan(0, {});
   ResetGuidance();

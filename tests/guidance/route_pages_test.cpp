@@ -114,6 +114,45 @@ TEST_F(RoutePagesTest, CursorPastTheLastEntryAddsOneEmptyLineThatBackAndCursorOf
   EXPECT_EQ(LeftRow(6).substr(0, 5), "FPL 3");
 }
 
+// Forward from INVRT to the list: a plan of six entries or more is listed from row 0 with
+// entry 0 on it under the cursor; a shorter one keeps its top row and starts on row 1.
+TEST_F(RoutePagesTest, FromInvertTheListStartsOnRowZeroFromSixEntries) {
+  struct Case {
+    std::initializer_list<const char*> plan;
+    int cursor_row;
+    const char* rows[6];
+  } cases[] = {
+      {{"AAA", "BBB", "CCC", "XXX", "AAA", "CCC"},
+       0,
+       {"  1:AAA    ", "  2:BBB    ", "  3:CCC    ", "  4:XXX    ", "  5:AAA    ", "  6:CCC    "}},
+      {{"AAA", "BBB", "CCC", "XXX", "AAA"},
+       1,
+       {"USE? INVRT?", "  1:AAA    ", "  2:BBB    ", "  3:CCC    ", "  4:XXX    ", "  5:AAA    "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cursor_row);
+    SetPlan(3, c.plan);
+    ShowFpl(3);
+    Dispatch(kKeyLeftCursor);        // USE
+    Dispatch(kKeyLeftOuterForward);  // INVRT
+    Dispatch(kKeyLeftOuterForward);  // the list
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(LeftRow(row), c.rows[row]) << row;
+    EXPECT_EQ(GetAttr(c.cursor_row, 4), kAttrInverse);
+    EXPECT_EQ(FplCursorEntry(), 0);
+    // Down one line and back: the cursor row follows, entry 0 under it again.
+    Dispatch(kKeyLeftOuterForward);
+    EXPECT_EQ(GetAttr(c.cursor_row + 1, 4), kAttrInverse);
+    Dispatch(kKeyLeftOuterBack);
+    EXPECT_EQ(GetAttr(c.cursor_row, 4), kAttrInverse);
+    EXPECT_EQ(LeftRow(c.cursor_row), "  1:AAA    ");
+    // Back from entry 0: USE again on the top row.
+    Dispatch(kKeyLeftOuterBack);
+    EXPECT_EQ(LeftRow(0), "USE? INVRT?");
+    EXPECT_EQ(GetAttr(0, 0), kAttrBlinkInverse);
+    Dispatch(kKeyLeftCursor);
+  }
+}
+
 TEST_F(RoutePagesTest, DelOnASidHeaderRemovesTheSidButNotTheWaypointsAfterIt) {
   SetPlan(0, {"AAA", "BBB", "CCC"});
   InsertEntry(0, 1, kEntrySidHeader, nullptr);

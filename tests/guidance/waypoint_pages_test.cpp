@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "builder/set_pages.h"
 #include "navdb/nearest.h"
 #include "pages/navaid_pages.h"
 #include "pages/waypoint_page.h"
 #include "guidance/page_fixture.h"
+#include "runtime/control_capture.h"
+#include "runtime/cursor_check.h"
 
 namespace guidance_test {
 namespace {
@@ -94,6 +97,32 @@ TEST_F(WaypointPagesTest, OrdinaryFormsRowByRow) {
     Show(c.page);
     GoTo(c.count, c.index);
     EXPECT_EQ(Rows(), Deg(c.rows));
+  }
+}
+
+// SET 0 holds the whole screen and clears it when it gives it back: a waypoint page in the right
+// window with its cursor on is drawn again at once (no tick or right control between), with its
+// "CRSR" mark, and the navigator's cursor check finds nothing out of step.
+TEST_F(WaypointPagesTest, ScreenGivenBackBySetZeroRedrawsACursorPage) {
+  for (int32_t type : {kRightNdb, kRightInt}) {
+    SCOPED_TRACE(type);
+    Show(type);
+    Key(kKeyRightCursor);
+    ASSERT_EQ(Label(), "CRSR ");
+    const std::string before = Rows();
+    SetPageHandler(kEventInitialise);
+    SelectLeftGroup(kLeftSet, 0);    // SET 1
+    Dispatch(kKeyLeftInnerBack);     // SET 0: the whole screen
+    ASSERT_TRUE(ControlsCaptured());
+    Dispatch(kKeyLeftInnerForward);  // SET 1: the screen given back, cleared
+    ASSERT_FALSE(ControlsCaptured());
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(GetAttr(6, 18), kAttrInverse);
+    EXPECT_EQ(GetAttr(0, 13), kAttrInverse);  // the cursor cell
+    const uint32_t desyncs = CursorDesyncs();
+    CheckCursorMarks();
+    EXPECT_EQ(CursorDesyncs(), desyncs);
+    Key(kKeyRightCursor);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "navdb/user_waypoints.h"
 #include "pages/sup_page.h"
 #include "pages/user_store_edit.h"
+#include "runtime/cursor_check.h"
 
 namespace guidance_test {
 namespace {
@@ -320,6 +321,75 @@ TEST_F(SupPageTest, OnlyThePageThatHandedTheIdentOverIsToldOfTheCreation) {
   // The database goes with the power: the page lets go of its waypoint.
   kSupPageGroup.handler(kEventPowerOff);
   EXPECT_EQ(SupPageCurrent(), nullptr);
+}
+
+}  // namespace
+}  // namespace guidance_test
+
+namespace guidance_test {
+namespace {
+
+// The navigator's own cursor check and the reference preview agree: the preview covers the
+// "CRSR" mark while the outer knob stays the page's, and that is not a cursor out of step; a
+// mark lost anywhere else still is.
+TEST_F(SupPageTest, CursorCheckAcceptsTheReferencePreviewButNotALostMark) {
+  TypeIdent("RAD");
+  Dispatch(kKeyRightOuterForward);
+  Dispatch(kKeyEnt);  // the form, row 4
+  for (int i = 0; i < 3; ++i) Dispatch(kKeyRightOuterBack);
+  Inner(2);  // the reference BBB
+  Dispatch(kEventTick);
+  const uint32_t before = CursorDesyncs();
+  CheckCursorMarks();
+  EXPECT_EQ(CursorDesyncs(), before);  // the form shows "CRSR"
+  Dispatch(kKeyEnt);                   // the reference's page over the form
+  ASSERT_TRUE(SupPreviewShown());
+  ASSERT_NE(Label(), "CRSR ");
+  ASSERT_NE(g_sup_page_mask & kKeyRightOuterForward, 0u);
+  CheckCursorMarks();
+  EXPECT_EQ(CursorDesyncs(), before);
+  Dispatch(kKeyRightOuterForward);  // does nothing under the preview
+  CheckCursorMarks();
+  EXPECT_EQ(CursorDesyncs(), before);
+  Dispatch(kKeyEnt);  // back to the form
+  ASSERT_FALSE(SupPreviewShown());
+  PutText(6, 18, 0, "SUP  ");  // the mark gone while the knob is still the page's
+  CheckCursorMarks();
+  EXPECT_EQ(CursorDesyncs(), before + 1);
+}
+
+// PULL SCAN on, cursor off: the inner knob walks the database's supplemental waypoints, then the
+// user waypoints of the SUP kind, and stops at both ends, as the other waypoint pages browse.
+TEST_F(SupPageTest, PullScanBrowsesDatabaseThenUserWaypointsAndStopsAtTheEnds) {
+  small_db::Fill({}, {}, {}, {{"AAA", 55.0, 37.0}}, {{"SPA", 55.1, 37.1}, {"SPB", 55.2, 37.2}});
+  BuildIndexes();
+  ASSERT_TRUE(LoadUserWaypoints());
+  int32_t local = 0;
+  ASSERT_EQ(CreateUserWaypoint(kSupplemental, "USR", 55.3, 37.3, &local), kUserEditDone);
+  kSupPageGroup.handler(kEventInitialise);
+  SelectRightGroup(kRightSup, 0);
+  Dispatch(kEventTick);
+  ASSERT_EQ(RightRow(0), " SPA       ");
+  Dispatch(kKeyPullScan);
+  ASSERT_TRUE(PullScanOn());
+  struct Step {
+    int32_t key;
+    const char* row0;
+  } steps[] = {
+      {kKeyRightInnerForward, " SPB       "}, {kKeyRightInnerForward, " USR       "},
+      {kKeyRightInnerForward, " USR       "},  // the last: nothing further
+      {kKeyRightInnerBack, " SPB       "},    {kKeyRightInnerBack, " SPA       "},
+      {kKeyRightInnerBack, " SPA       "},     // index 0: no nearest list in front
+  };
+  for (const Step& s : steps) {
+    Dispatch(s.key);
+    Dispatch(kEventTick);
+    EXPECT_EQ(RightRow(0), s.row0);
+    EXPECT_EQ(Label(), "SUP  ");
+  }
+  // Scan off: the inner knob is no longer the page's.
+  Dispatch(kKeyPullScan);
+  EXPECT_EQ(g_sup_page_mask & kRightInnerKnob, 0u);
 }
 
 }  // namespace

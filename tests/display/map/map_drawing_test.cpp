@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/device_state.h"
+#include "display/label_layout.h"
 #include "display/overlays.h"
 #include "display/render_state.h"
 #include "display/screen_buffer.h"
@@ -212,6 +213,46 @@ TEST_F(MapDrawing, PointBeyondTheBoxOnItsEdge) {
   }
 }
 
+// A symbol whose point lies beyond the box is left out with its name, not moved onto the edge;
+// one just inside is drawn. The box's top in track-up lies below the model's window top.
+TEST_F(MapDrawing, SymbolBeyondTheBoxLeftOutWithItsName) {
+  for (Size s : kSizes) {
+    SCOPED_TRACE(s.w);
+    MapCanvas c(s.w, s.h);
+    const Box b = WindowBox(true);
+    const double range = 20;
+    struct Case {
+      int32_t orientation;
+      double x, y;
+      bool drawn;
+    } cases[] = {
+        {kMapNorthUp, 0, 15, false},   {kMapNorthUp, 0, 8, true},  {kMapNorthUp, 11, 0, false},
+        {kMapNorthUp, -7, -8, true},   {kMapTrackUp, 0, 0.95 * range, false},
+        {kMapTrackUp, 0, 0.8 * range, true},
+    };
+    for (const Case& k : cases) {
+      SCOPED_TRACE(k.y);
+      MapView v = ViewWith(range, k.orientation);
+      c.Clear();
+      DrawMapView(v, b.x0, b.w, b.y0, b.h, 0);
+      const int aircraft_only = c.Ink(0, 0, s.w, s.h);
+      v.picture.symbol_count = 1;
+      MapSymbol& m = v.picture.symbols[0];
+      m.kind = kSymbolAirport;
+      m.x = k.x;
+      m.y = k.y;
+      std::strcpy(m.ident, "UUGF");
+      c.Clear();
+      DrawMapView(v, b.x0, b.w, b.y0, b.h, 0);
+      if (k.drawn) {
+        EXPECT_GT(c.Ink(0, 0, s.w, s.h), aircraft_only);
+      } else {
+        EXPECT_EQ(c.Ink(0, 0, s.w, s.h), aircraft_only);
+      }
+    }
+  }
+}
+
 // No arrowhead on a line shorter than a pixel (a Direct-To from on top of the waypoint, a leg
 // cut down to a corner): nothing is drawn away from the point.
 TEST_F(MapDrawing, NoArrowheadOnAZeroLengthLine) {
@@ -241,8 +282,8 @@ TEST_F(MapDrawing, NoArrowheadOnAZeroLengthLine) {
   }
 }
 
-// Labels of two and three characters each drawn whole: every character cell has ink off the
-// runway line.
+// Labels of two and three characters each drawn whole beside their ends: every character cell
+// has ink.
 TEST_F(MapDrawing, RunwayLabelsWhole) {
   for (Size s : kSizes) {
     SCOPED_TRACE(s.w);
@@ -259,22 +300,17 @@ TEST_F(MapDrawing, RunwayLabelsWhole) {
     std::strcpy(rw[1].primary_label, "36");
     std::strcpy(rw[1].secondary_label, "18R");
     DrawRunwayDiagram(b.x0, b.w, b.y0, b.h, rw, 2, 2.0);
-    const double kx = b.w / 2.0, ky = b.h / 2.0;
-    struct Label {
-      double x, y;
-      int chars;
-    } labels[] = {{-0.5, 0, 3}, {0.5, 0, 2}, {0, -0.6, 2}, {0, 0.6, 3}};
-    for (const Label& l : labels) {
-      const int px = static_cast<int>(b.x0 + b.w / 2 + kx * l.x);
-      const int py = static_cast<int>(b.y0 + b.h / 2 - ky * l.y);
-      const int left = px - r.sw / 2, top = py - r.sh / 2;
-      for (int i = 0; i < l.chars; ++i) {
+    // Each label beside its end: every character cell has ink.
+    const LabelLayout& placed = LastRunwayLabels();
+    ASSERT_EQ(placed.label_count, 4);
+    for (int k = 0; k < placed.label_count; ++k) {
+      const PlacedLabel& l = placed.labels[k];
+      SCOPED_TRACE(l.text);
+      const int chars = static_cast<int>(std::strlen(l.text));
+      EXPECT_EQ(l.rect.right - l.rect.left, chars * r.sw);
+      for (int i = 0; i < chars; ++i) {
         SCOPED_TRACE(i);
-        int ink = 0;
-        for (int y = top; y < top + r.sh; ++y)
-          for (int x = left + i * r.sw; x < left + (i + 1) * r.sw; ++x)
-            if (y != py && x != px && c.Pixel(x, y) != kBackRgb) ++ink;
-        EXPECT_GT(ink, 0);
+        EXPECT_GT(c.Ink(l.rect.left + i * r.sw, l.rect.top, l.rect.left + (i + 1) * r.sw, l.rect.bottom), 0);
       }
     }
     // Ends on the box's edges (the extent is twice the largest offset): the labels stay whole
@@ -289,7 +325,12 @@ TEST_F(MapDrawing, RunwayLabelsWhole) {
     std::strcpy(edge.secondary_label, "23R");
     DrawRunwayDiagram(b.x0, b.w, b.y0, b.h, &edge, 1, 2.0);
     EXPECT_EQ(c.CountOutside(b.x0, b.y0, b.x0 + b.w, b.y0 + b.h), 0);
-    EXPECT_GT(c.Ink(b.x0 + b.w - 3 * r.sw, b.y0, b.x0 + b.w, b.y0 + r.sh), 3 * r.sw);  // "23R"
+    // "23R" at the top right corner goes beside its end, inside the box.
+    ASSERT_GE(LastRunwayLabels().label_count, 1);
+    for (int k = 0; k < LastRunwayLabels().label_count; ++k) {
+      const PixelRect& at = LastRunwayLabels().labels[k].rect;
+      EXPECT_GT(c.Ink(at.left, at.top, at.right, at.bottom), 0);
+    }
     // Without an extent or runways: nothing.
     c.Clear();
     DrawRunwayDiagram(b.x0, b.w, b.y0, b.h, rw, 2, 0.0);
