@@ -6,6 +6,7 @@
 #include "navdb/cell_grid.h"
 #include "navdb/ident_map.h"
 #include "navdb/nearest.h"
+#include "navdb/nearest_index.h"
 #include "platform/platform.h"
 
 NavDatabase g_nav_db;
@@ -151,6 +152,7 @@ void UnloadDatabase() {
   g_nav_db.users = nullptr;
   ClearCellGrid();
   ClearIdentMap();
+  ReleaseNearestIndex();
   g_nav_db.nearest_ndb.count = 0;
   g_nav_db.nearest_vor.count = 0;
   g_nav_db.nearest_airport.count = 0;
