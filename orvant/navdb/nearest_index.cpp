@@ -39,33 +39,54 @@ void UnitVectorOf(double lat, double lon, double* x, double* y, double* z) {
   *z = std::sin(phi);
 }
 
-bool StationOf(GlobalIndex global, NearestStation* out) {
-  int32_t local = -1;
-  const Waypoint* w = nullptr;
+namespace {
+
+// The global index bases of the three station kinds, worked out once per use.
+struct StationBases {
+  GlobalIndex vor, airport, end;
+  StationBases()
+      : vor(g_nav_db.ndb_count),
+        airport(vor + g_nav_db.vor_count),
+        end(airport + g_nav_db.airport_count) {}
+};
+
+bool StationAt(const StationBases& b, GlobalIndex global, NearestStation* out,
+               const Waypoint** record) {
+  if (global < 0 || global >= b.end) return false;
   *out = NearestStation{};
-  if (IsNdbIndex(global, &local)) {
+  const Waypoint* w = nullptr;
+  if (global < b.vor) {
     out->kind = kNdb;
-    w = RecordAt(kNdb, local);
-  } else if (IsVorIndex(global, &local)) {
+    out->local = global;
+    w = reinterpret_cast<const Waypoint*>(&g_nav_db.ndbs[global]);
+  } else if (global < b.airport) {
     out->kind = kVor;
-    w = RecordAt(kVor, local);
-  } else if (IsAirportIndex(global, &local)) {
+    out->local = global - b.vor;
+    w = reinterpret_cast<const Waypoint*>(&g_nav_db.vors[out->local]);
+  } else {
     out->kind = kAirport;
-    const AirportRecord& a = g_nav_db.airports[local];
-    w = RecordAt(kAirport, local);
+    out->local = global - b.airport;
+    const AirportRecord& a = g_nav_db.airports[out->local];
+    w = reinterpret_cast<const Waypoint*>(&a);
     if (a.runway_count >= 1 && a.runways) {
       out->has_runway = 1;
       out->longest_runway = a.runways[0].length;
     }
   }
-  if (w == nullptr) return false;
-  out->local = local;
   double x, y, z;
   UnitVectorOf(w->lat, w->lon, &x, &y, &z);
   out->x = static_cast<float>(x);
   out->y = static_cast<float>(y);
   out->z = static_cast<float>(z);
+  *record = w;
   return true;
+}
+
+}  // namespace
+
+bool StationOf(GlobalIndex global, NearestStation* out) {
+  const Waypoint* w = nullptr;
+  return StationAt(StationBases(), global, out, &w);
 }
 
 void ReleaseNearestIndex() {
@@ -87,12 +108,13 @@ bool BuildNearestIndex() {
     return false;
   }
   // Stations occupy the first global indexes: NDBs, VORs, airports.
-  const GlobalIndex stations_end = KindBase(kIntersection);
+  const StationBases bases;
+  const GlobalIndex stations_end = bases.end;
   uint32_t total = 0;
   for (int cell = 0; cell < kCellCount; ++cell) {
     index.starts[cell] = total;
     CellList list = CellAtNumber(cell);
-    for (int32_t i = 0; i < list.count; ++i) total += list.items[i] < stations_end;
+    for (int32_t i = 0; i < list.count; ++i) total += list.items[i] >= 0 && list.items[i] < stations_end;
   }
   index.starts[kCellCount] = total;
   index.stations = static_cast<NearestStation*>(DbAllocZero(sizeof(NearestStation) * total));
@@ -106,11 +128,11 @@ bool BuildNearestIndex() {
     CellList list = CellAtNumber(cell);
     bool bounded = true;
     for (int32_t i = 0; i < list.count; ++i) {
-      GlobalIndex g = list.items[i];
-      if (g >= stations_end || !StationOf(g, &index.stations[at])) continue;
-      const Waypoint* w = RecordAtGlobal(g);
+      const Waypoint* w = nullptr;
+      NearestStation station;
+      if (!StationAt(bases, list.items[i], &station, &w)) continue;
       if (GeometricCell(w->lat, w->lon) != cell) bounded = false;
-      ++at;
+      index.stations[at++] = station;
     }
     if (bounded) index.bounded[cell / 8] |= static_cast<uint8_t>(1u << (cell % 8));
   }
