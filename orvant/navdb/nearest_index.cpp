@@ -123,19 +123,38 @@ bool BuildNearestIndex() {
     DbFree(index.bounded);
     return false;
   }
+  // Each station worked out once, in the order of the arrays (one pass over the records), then
+  // placed in its cells' order.
+  NearestStation* by_global =
+      static_cast<NearestStation*>(DbAllocZero(sizeof(NearestStation) * static_cast<size_t>(stations_end)));
+  int32_t* cell_of = static_cast<int32_t*>(DbAllocZero(sizeof(int32_t) * static_cast<size_t>(stations_end)));
+  if (by_global == nullptr || cell_of == nullptr) {
+    DbFree(by_global);
+    DbFree(cell_of);
+    DbFree(index.starts);
+    DbFree(index.bounded);
+    DbFree(index.stations);
+    return false;
+  }
+  for (GlobalIndex g = 0; g < stations_end; ++g) {
+    const Waypoint* w = nullptr;
+    StationAt(bases, g, &by_global[g], &w);
+    cell_of[g] = GeometricCell(w->lat, w->lon);
+  }
   uint32_t at = 0;
   for (int cell = 0; cell < kCellCount; ++cell) {
     CellList list = CellAtNumber(cell);
     bool bounded = true;
     for (int32_t i = 0; i < list.count; ++i) {
-      const Waypoint* w = nullptr;
-      NearestStation station;
-      if (!StationAt(bases, list.items[i], &station, &w)) continue;
-      if (GeometricCell(w->lat, w->lon) != cell) bounded = false;
-      index.stations[at++] = station;
+      const GlobalIndex g = list.items[i];
+      if (g < 0 || g >= stations_end) continue;
+      if (cell_of[g] != cell) bounded = false;
+      index.stations[at++] = by_global[g];
     }
     if (bounded) index.bounded[cell / 8] |= static_cast<uint8_t>(1u << (cell % 8));
   }
+  DbFree(by_global);
+  DbFree(cell_of);
   index.built = true;
   g_index = index;
   return true;

@@ -41,7 +41,10 @@ Memory Measure() {
   counters.cb = sizeof counters;
   if (GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                            sizeof counters)) {
-    m.private_mb = counters.PrivateUsage / kMb;
+    // The commit charge of the process: PrivateUsage, or PagefileUsage where the system leaves
+    // that one alone filled in (they are the same figure).
+    SIZE_T committed = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
+    m.private_mb = committed / kMb;
     m.resident_mb = counters.WorkingSetSize / kMb;
   }
 #else
