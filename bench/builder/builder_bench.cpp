@@ -6,7 +6,8 @@
 // into five files as the build writes: the floor any build pays. BM_BuildDatabase is the whole
 // build (library list, listings, the 513 test, the record readers, the database lines, the
 // trailers, the progress line) with the progress pause set to 0: the build's own work; its
-// counter floor_ratio is its time over the floor's, measured in the same run.
+// counter floor_ratio is its time over the floor's, measured in the same run, and cpu_floor_ratio
+// the same by the processor time the process used (steadier on a shared machine).
 // BM_BuildDatabaseWithPause is the same build as shipped, pausing a millisecond per area after
 // each progress step so that the screen gets painted (50 areas here).
 //
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +74,13 @@ uintmax_t OutputBytes() {
 }
 
 double g_floor_seconds = 0;
+double g_floor_cpu_seconds = 0;
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
 
 void BM_ReadWriteFloor(benchmark::State& state) {
   SetDatabasePaths(WorldRoot().c_str());
@@ -82,10 +91,11 @@ void BM_ReadWriteFloor(benchmark::State& state) {
   const uintmax_t out_bytes = OutputBytes();
   std::vector<char> buffer;
   std::vector<char> line(64 * 1024, 'x');
-  double total = 0;
+  double total = 0, total_cpu = 0;
   int runs = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
+    const double cpu_start = CpuSeconds();
     uintmax_t read = 0;
     for (const fs::path& p : files) {
       std::FILE* f = std::fopen(p.c_str(), "rb");
@@ -111,10 +121,12 @@ void BM_ReadWriteFloor(benchmark::State& state) {
       std::fclose(f);
     }
     benchmark::DoNotOptimize(read);
+    total_cpu += CpuSeconds() - cpu_start;
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++runs;
   }
   g_floor_seconds = runs ? total / runs : 0;
+  g_floor_cpu_seconds = runs ? total_cpu / runs : 0;
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["out_MB"] = static_cast<double>(out_bytes) / 1e6;
 }
@@ -154,11 +166,13 @@ void RunBuild(benchmark::State& state, uint32_t pause_ms) {
   SetDatabasePaths(WorldRoot().c_str());
   uint32_t shipped_pause = ProgressPause();
   SetProgressPause(pause_ms);
-  double total = 0;
+  double total = 0, total_cpu = 0;
   int runs = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
+    const double cpu_start = CpuSeconds();
     if (!BuildDatabase(WorldRoot().c_str())) state.SkipWithError("build failed");
+    total_cpu += CpuSeconds() - cpu_start;
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++runs;
   }
@@ -170,6 +184,8 @@ void RunBuild(benchmark::State& state, uint32_t pause_ms) {
   }
   state.counters["floor_ratio"] =
       runs && g_floor_seconds > 0 ? (total / runs) / g_floor_seconds : 0;
+  state.counters["cpu_floor_ratio"] =
+      runs && g_floor_cpu_seconds > 0 ? (total_cpu / runs) / g_floor_cpu_seconds : 0;
   state.SetLabel("progress pause " + std::to_string(pause_ms) + " ms per area");
 }
 

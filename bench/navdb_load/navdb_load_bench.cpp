@@ -5,12 +5,20 @@
 // BM_SplitLinesFloor reads the same five files and only splits them into lines: the floor that
 // any loader pays. BM_LoadDatabase is the whole load (records, runway geometry, sorting, user
 // table, indexes, variation grid); its counter floor_ratio is its time over the floor's,
-// measured in the same run. Memory: peak_rss_MB is the process's peak resident size, db_MB the
-// bytes of the loaded records with their runway and COM arrays.
+// measured in the same run, by the clock (floor_ratio) and by the processor time the process
+// used (cpu_floor_ratio: steadier on a shared machine, where other work stretches the clock's
+// figures). Memory: peak_rss_MB is the process's peak resident size, db_MB the
+// bytes of the loaded records with their runway and COM arrays. BM_MemoryAfterLoad loads once
+// and reports what the load keeps beside its floor, the size of the database files (files_MB):
+// heap_MB, the C heap in use after the load less before it (records, runway and COM arrays,
+// indexes), and rss_MB, the resident size after the load less before it; heap_ratio and
+// rss_ratio are those over the files.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -20,6 +28,7 @@
 #include "navdb/database_files.h"
 #include "navdb/database_loader.h"
 #include "navdb/text_lines.h"
+#include "platform/platform.h"
 #include "world_data.h"
 
 namespace {
@@ -54,9 +63,17 @@ size_t SplitAllFiles() {
   return lines;
 }
 
-double SecondsOf(void (*fn)()) {
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+
+double SecondsOf(void (*fn)(), double* cpu_seconds) {
   auto start = std::chrono::steady_clock::now();
+  const double cpu_start = CpuSeconds();
   fn();
+  *cpu_seconds += CpuSeconds() - cpu_start;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -88,11 +105,13 @@ BENCHMARK(BM_SplitLinesFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_LoadDatabase(benchmark::State& state) {
   const std::string& root = WorldRoot();
-  double total = 0;
+  double total = 0, total_cpu = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
+    const double cpu_start = CpuSeconds();
     if (!LoadDatabase(root.c_str())) state.SkipWithError("LoadDatabase failed");
+    total_cpu += CpuSeconds() - cpu_start;
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++runs;
     state.PauseTiming();
@@ -106,12 +125,68 @@ void BM_LoadDatabase(benchmark::State& state) {
     state.ResumeTiming();
   }
   // The floor, measured now in the same process, five times.
-  double floor = 0;
-  for (int i = 0; i < 5; ++i) floor += SecondsOf([] { SplitAllFiles(); });
+  double floor = 0, floor_cpu = 0;
+  for (int i = 0; i < 5; ++i) floor += SecondsOf([] { SplitAllFiles(); }, &floor_cpu);
   floor /= 5;
+  floor_cpu /= 5;
   state.counters["floor_ratio"] = runs ? (total / runs) / floor : 0;
+  state.counters["cpu_floor_ratio"] = runs && floor_cpu > 0 ? (total_cpu / runs) / floor_cpu : 0;
   state.counters["peak_rss_MB"] = PeakRssMb();
 }
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The resident size now (not the peak), from the kernel's account of the process.
+double ResidentMb() {
+  double kb = 0;
+  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+      if (std::sscanf(line, "VmRSS: %lf", &kb) == 1) break;
+    }
+    std::fclose(f);
+  }
+  return kb / 1024.0;
+}
+
+double HeapInUseMb() {
+  struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+double DatabaseFilesMb() {
+  SetDatabasePaths(WorldRoot().c_str());
+  double bytes = 0;
+  for (int k = 0; k < kDatabaseFileCount; ++k) {
+    if (std::FILE* f = plat::OpenFile(CurrentDatabasePaths().files[k], "rb")) {
+      std::fseek(f, 0, SEEK_END);
+      bytes += static_cast<double>(std::ftell(f));
+      std::fclose(f);
+    }
+  }
+  return bytes / (1024.0 * 1024.0);
+}
+
+void BM_MemoryAfterLoad(benchmark::State& state) {
+  const std::string& root = WorldRoot();
+  for (auto _ : state) {
+    state.PauseTiming();
+    UnloadDatabase();
+    malloc_trim(0);
+    const double heap_before = HeapInUseMb(), rss_before = ResidentMb();
+    state.ResumeTiming();
+    if (!LoadDatabase(root.c_str())) state.SkipWithError("LoadDatabase failed");
+    state.PauseTiming();
+    const double files = DatabaseFilesMb();
+    const double heap = HeapInUseMb() - heap_before, rss = ResidentMb() - rss_before;
+    state.counters["files_MB"] = files;
+    state.counters["heap_MB"] = heap;
+    state.counters["rss_MB"] = rss;
+    state.counters["heap_ratio"] = files > 0 ? heap / files : 0;
+    state.counters["rss_ratio"] = files > 0 ? rss / files : 0;
+    UnloadDatabase();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MemoryAfterLoad)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace {
 
 // Created on first use; the lists keep their order of entry. Worker thread.
 std::vector<GlobalIndex>* g_cells = nullptr;
+uint32_t g_revision = 0;
 
 std::vector<GlobalIndex>* Cells() {
   if (!g_cells) g_cells = new (std::nothrow) std::vector<GlobalIndex>[kCellColumns * kCellRows];
@@ -67,6 +68,7 @@ bool CellAppendAt(int cell, GlobalIndex global) {
   std::vector<GlobalIndex>* cells = Cells();
   if (!cells) return false;
   try {
+    ++g_revision;
     cells[cell].push_back(global);
   } catch (const std::bad_alloc&) {
     return false;
@@ -91,6 +93,7 @@ bool CellAppend(double lon, double lat, GlobalIndex global) {
   std::vector<GlobalIndex>* cell = CellOf(lon, lat);
   if (!cell) return false;
   try {
+    ++g_revision;
     cell->push_back(global);
   } catch (const std::bad_alloc&) {
     return false;
@@ -103,6 +106,7 @@ bool CellRemove(double lon, double lat, GlobalIndex global) {
   std::vector<GlobalIndex>* cell = CellOf(lon, lat);
   for (auto it = cell->begin(); it != cell->end(); ++it) {
     if (*it == global) {
+      ++g_revision;
       cell->erase(it);
       return true;
     }
@@ -110,7 +114,10 @@ bool CellRemove(double lon, double lat, GlobalIndex global) {
   return false;
 }
 
+uint32_t CellGridRevision() { return g_revision; }
+
 void ClearCellGrid() {
+  ++g_revision;
   delete[] g_cells;
   g_cells = nullptr;
 }

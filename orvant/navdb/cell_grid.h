@@ -45,3 +45,7 @@ bool ReserveCells(const uint32_t* counts);
 
 // Frees every cell list.
 void ClearCellGrid();
+
+// A number that changes with every change of the grid (entries appended or removed, the grid
+// cleared), for the indexes built from it to tell whether they still match.
+uint32_t CellGridRevision();

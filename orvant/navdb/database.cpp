@@ -6,6 +6,7 @@
 #include "navdb/cell_grid.h"
 #include "navdb/ident_map.h"
 #include "navdb/nearest.h"
+#include "navdb/nearest_index.h"
 #include "platform/platform.h"
 
 NavDatabase g_nav_db;
@@ -42,9 +43,35 @@ size_t RecordSize(WaypointKind kind) {
   return 0;
 }
 
+// The blocks the airports' runway and COM arrays are carved from, newest first.
+struct ArrayBlock {
+  ArrayBlock* next;
+  size_t size;  // bytes of data
+  size_t used;
+  alignas(16) unsigned char data[1];
+};
+constexpr size_t kArrayBlockBytes = size_t{1} << 20;
+ArrayBlock* g_array_blocks = nullptr;
+
+bool InArrayBlock(const void* p) {
+  const unsigned char* b = static_cast<const unsigned char*>(p);
+  for (const ArrayBlock* block = g_array_blocks; block; block = block->next) {
+    if (b >= block->data && b < block->data + block->size) return true;
+  }
+  return false;
+}
+
+void FreeArrayBlocks() {
+  while (g_array_blocks) {
+    ArrayBlock* next = g_array_blocks->next;
+    DbFree(g_array_blocks);
+    g_array_blocks = next;
+  }
+}
+
 void FreeAirportParts(AirportRecord* a) {
-  DbFree(a->runways);
-  DbFree(a->coms);
+  DbFreeAirportArray(a->runways);
+  DbFreeAirportArray(a->coms);
   FreeNameList(a->sid_names);
   FreeNameList(a->star_names);
   a->runways = nullptr;
@@ -64,6 +91,7 @@ void FreeKind(WaypointKind kind) {
   DbFree(*array);
   *array = nullptr;
   *count = 0;
+  if (kind == kAirport) FreeArrayBlocks();
 }
 
 }  // namespace
@@ -78,6 +106,30 @@ void* DbAllocZero(size_t bytes) {
 
 void DbFree(void* p) {
   if (p && g_heap) plat::HeapFree(g_heap, p);
+}
+
+void* DbAirportArrayAllocZero(size_t bytes) {
+  // Whole multiples of 16 bytes keep every array as aligned as a heap block.
+  if (bytes == 0) bytes = 1;
+  if (bytes > SIZE_MAX - 15) return nullptr;
+  bytes = (bytes + 15) & ~size_t{15};
+  ArrayBlock* block = g_array_blocks;
+  if (block == nullptr || block->size - block->used < bytes) {
+    size_t size = bytes > kArrayBlockBytes ? bytes : kArrayBlockBytes;
+    if (size > SIZE_MAX - sizeof(ArrayBlock)) return nullptr;
+    block = static_cast<ArrayBlock*>(DbAllocZero(sizeof(ArrayBlock) + size));
+    if (block == nullptr) return nullptr;
+    block->size = size;
+    block->next = g_array_blocks;
+    g_array_blocks = block;
+  }
+  void* p = block->data + block->used;
+  block->used += bytes;
+  return p;
+}
+
+void DbFreeAirportArray(void* p) {
+  if (p != nullptr && !InArrayBlock(p)) DbFree(p);
 }
 
 bool AllocateRecords(WaypointKind kind, int32_t count) {
@@ -151,6 +203,7 @@ void UnloadDatabase() {
   g_nav_db.users = nullptr;
   ClearCellGrid();
   ClearIdentMap();
+  ReleaseNearestIndex();
   g_nav_db.nearest_ndb.count = 0;
   g_nav_db.nearest_vor.count = 0;
   g_nav_db.nearest_airport.count = 0;

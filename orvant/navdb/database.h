@@ -53,6 +53,15 @@ void SetDatabaseHeap(plat::Heap* heap);
 void* DbAllocZero(size_t bytes);  // zero-filled; nullptr on failure
 void DbFree(void* p);             // nullptr does nothing
 
+// The runway and COM arrays of the airports read from the database file are carved out of a few
+// large zero-filled blocks instead of one heap block each: no per-airport allocation, no
+// per-block overhead. The blocks belong to the airport array: they are freed with it
+// (AllocateRecords for airports, UnloadDatabase). DbFreeAirportArray releases an array of either
+// origin (a block of its own from DbAllocZero is freed, one carved from the blocks is left to
+// them). nullptr when memory runs out.
+void* DbAirportArrayAllocZero(size_t bytes);
+void DbFreeAirportArray(void* p);
+
 // Allocates the array of one kind for count records (zero-filled) and sets its count; a previous
 // array of that kind is freed first (its airports' runways, COMs and name lists too). count 0
 // leaves the kind empty. false (kind empty) when count is negative or memory runs out.

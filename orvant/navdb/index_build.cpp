@@ -11,6 +11,7 @@
 #include "navdb/cell_grid.h"
 #include "navdb/database.h"
 #include "navdb/ident_map.h"
+#include "navdb/nearest_index.h"
 #include "navdb/packed_ident.h"
 
 namespace {
@@ -69,6 +70,7 @@ bool IsDuplicate(int32_t kind, int32_t local, const Waypoint* header, CellList c
 int IndexRecord(GlobalIndex global, int32_t kind, int32_t local, const Waypoint* header) {
   if (!header) return -1;
   EnterDatabaseLock();
+  const uint32_t revision = CellGridRevision();
   int result = 1;
   // The check reads the record through its array, so the kind and local index must fit it.
   if ((kind == kNdb || kind == kVor || kind == kAirport) &&
@@ -79,6 +81,9 @@ int IndexRecord(GlobalIndex global, int32_t kind, int32_t local, const Waypoint*
              !IdentMapAppend(PackedIdentN(header->ident, kIdentSize), global)) {
     result = -1;
   }
+  // Only a station (entered, or exchanged with an airport already entered) changes what the
+  // nearest search reads.
+  if (global >= KindBase(kIntersection)) NearestIndexKeepsUp(revision);
   LeaveDatabaseLock();
   return result;
 }
@@ -86,8 +91,10 @@ int IndexRecord(GlobalIndex global, int32_t kind, int32_t local, const Waypoint*
 int UnindexRecord(GlobalIndex global, const Waypoint* header) {
   if (!header) return 0;
   EnterDatabaseLock();
+  const uint32_t revision = CellGridRevision();
   bool in_cell = CellRemove(header->lon, header->lat, global);
   bool in_map = IdentMapRemove(PackedIdentN(header->ident, kIdentSize), global);
+  if (global >= KindBase(kIntersection)) NearestIndexKeepsUp(revision);
   LeaveDatabaseLock();
   return in_cell && in_map ? 1 : 0;
 }
@@ -155,6 +162,8 @@ bool BuildIndexes() {
     entered.push_back(e.global);
   }
   if (!IdentMapBuild(keys.data(), entered.data(), keys.size())) ok = false;
+  // Without it the nearest search reads the cell grid itself: not a failure of the load.
+  BuildNearestIndex();
   LeaveDatabaseLock();
   return ok;
 }

@@ -434,8 +434,8 @@ bool ParseAirportHeader(std::string_view line, AirportRecord* out) {
 }
 
 void FreeAirportDetails(AirportRecord* airport) {
-  DbFree(airport->runways);
-  DbFree(airport->coms);
+  DbFreeAirportArray(airport->runways);
+  DbFreeAirportArray(airport->coms);
   airport->runways = nullptr;
   airport->coms = nullptr;
   airport->runway_count = 0;
@@ -460,11 +460,11 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
   for (const ItemSlot& slot : s.runways) runways += slot.valid;
   for (const ItemSlot& slot : s.coms) coms += slot.valid;
   if (runways > 0) {
-    out->runways = static_cast<RunwayRecord*>(DbAllocZero(runways * sizeof(RunwayRecord)));
+    out->runways = static_cast<RunwayRecord*>(DbAirportArrayAllocZero(runways * sizeof(RunwayRecord)));
     if (out->runways == nullptr) return -1;
   }
   if (coms > 0) {
-    out->coms = static_cast<ComRecord*>(DbAllocZero(coms * sizeof(ComRecord)));
+    out->coms = static_cast<ComRecord*>(DbAirportArrayAllocZero(coms * sizeof(ComRecord)));
     if (out->coms == nullptr) {
       FreeAirportDetails(out);
       return -1;

@@ -25,9 +25,9 @@ bool ParseSupplementalLine(std::string_view line, PointRecord* out);
 bool ParseAirportHeader(std::string_view line, AirportRecord* out);
 
 // The second line of an airport: its runway items RNW1..RNWn (n from RNWS) and COM items
-// COM1..COMm (m from COMS). Allocates the runway and COM arrays from the database heap and
-// works out the runway geometry against the airport's reference point (already read by
-// ParseAirportHeader). An item that is missing, or a runway item without rLat/rLon, a centre
+// COM1..COMm (m from COMS). Takes the runway and COM arrays from the airports' array blocks
+// (database.h) and works out the runway geometry against the airport's reference point (already
+// read by ParseAirportHeader). An item that is missing, or a runway item without rLat/rLon, a centre
 // out of range or a length or heading that is not a finite single-precision number, is left
 // out (the counts then say how many were read). Each item is looked up once in a single pass
 // over the line, so the work is proportional to the line's length whatever the counts claim.

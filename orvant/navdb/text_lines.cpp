@@ -86,11 +86,15 @@ bool ReadWholeFile(const char* path, std::vector<char>* out) {
   out->clear();
   FILE* f = plat::OpenFile(path, "rb");
   if (f == nullptr) return false;
-  // Read straight into a buffer of the file's size, then on to the end in case it grew.
+  // Read straight into a buffer of the file's size, then on to the end in case it grew. The room
+  // for that last read is reserved with the buffer, so the file's bytes are never moved.
   size_t have = 0;
   if (std::fseek(f, 0, SEEK_END) == 0) {
     long size = std::ftell(f);
-    if (size > 0) out->resize(static_cast<size_t>(size));
+    if (size > 0) {
+      out->reserve(static_cast<size_t>(size) + (1 << 16));
+      out->resize(static_cast<size_t>(size));
+    }
     std::fseek(f, 0, SEEK_SET);
   }
   bool ok = true;
