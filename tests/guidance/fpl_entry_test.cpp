@@ -2,7 +2,12 @@
 // the record shown and the controls captured, CLR giving back the plan as it was, " FPL  FULL "
 // at 30 entries (typing in place only into an empty line), and the chooser of several records
 // of one ident, nearest first.
+#include <filesystem>
 #include <string>
+
+#include "common/temp_folder.h"
+#include "guidance/plan_file.h"
+#include "navdb/database_files.h"
 
 #include "guidance/page_fixture.h"
 #include "runtime/dup_chooser.h"
@@ -171,6 +176,31 @@ TEST_F(FplEntryTest, ManyRecordsOfOneIdentKeepTheNinetyNineNearest) {
   const Waypoint* chosen = PlanAt(2)->entries[0].waypoint;
   ASSERT_NE(chosen, nullptr);
   EXPECT_DOUBLE_EQ(chosen->lat, 55.0 + 99 * 0.1);
+}
+
+// fpls.dat made read-only after a first save: the next change says "NOT WRITTEN" and the plan
+// stays as the file holds it, for the page as for the next power-up.
+TEST_F(FplEntryTest, AChangeThatCannotBeWrittenSaysSoAndKeepsThePlanAsTheFile) {
+  namespace fs = std::filesystem;
+  TempFolder root("fpl_not_written_");
+  ASSERT_TRUE(SetDatabasePaths((root.str() + "/").c_str()));
+  fs::create_directory(root.path() / "QXD_ORVANT");
+  const fs::path file = root.path() / "QXD_ORVANT" / "fpls.dat";
+  SetPlan(2, {"AAA", "BBB"});
+  ASSERT_TRUE(SavePlan(2));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  CursorOn(2, 1);
+  Dispatch(kKeyLeftInnerForward);
+  Dispatch(kKeyLeftInnerForward);
+  Dispatch(kKeyLeftInnerForward);  // CCC
+  Dispatch(kKeyEnt);
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(StatusText(), "NOT WRITTEN");
+  // The waypoints as the file holds them (the page may keep an empty line open after them).
+  EXPECT_EQ(Idents(2).substr(0, 7), "AAA,BBB");
+  EXPECT_EQ(Idents(2).find("CCC"), std::string::npos);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  SetDatabasePaths("");
 }
 
 }  // namespace
