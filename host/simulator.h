@@ -37,6 +37,9 @@ struct LoadedModule {
   bool initialised = false;
 };
 
+// The panel window every installed gauge is connected to (the extra data of service 14).
+constexpr UINT32 kMainPanelWindow = 1;
+
 struct InstalledGauge {
   std::string name;
   GAUGEHDR* header = nullptr;
@@ -98,9 +101,13 @@ bool SetRoot(const std::string& dir);
 // failure.
 LoadedModule* LoadGaugeModule(const std::string& path, std::string* error);
 
-// Installs a gauge by name from the gauge headers of the loaded modules (first match in load
-// order) at its design size, or scaled to width x height: query routine, service 2, install
-// routine, initialise routine, service 14. nullptr and a message on failure.
+// Installs a gauge as panel.cfg names it, "file!name" (the module of that file name) or a bare
+// name exported by exactly one loaded module, at its design size or scaled to width x height.
+// Services in the simulator's order: pre-query, query, post-query, pre-install (extra data: the
+// resource module), install, post-install, pre-initialise, initialise, post-initialise, connect
+// to window (extra data: kMainPanelWindow). Each frame then sends pre/post update, generate and
+// draw around those routines; StopSimulator sends disconnect, pre-kill, kill and post-kill.
+// nullptr and a message on failure (no such gauge, or a bare name two modules export).
 InstalledGauge* InstallGauge(const std::string& name, int width, int height, std::string* error);
 InstalledGauge* FindGauge(const std::string& name);
 // The design size of a gauge of the loaded modules (its head element's bitmap), before it is
