@@ -1,5 +1,6 @@
 #include "simulator.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +52,7 @@ void Frame(bool fly) {
     Service(g.get(), PANEL_SERVICE_POST_UPDATE);
   }
   for (auto& g : g_sim.gauges) {
+    if (!WindowVisible(g->window)) continue;
     Service(g.get(), PANEL_SERVICE_PRE_GENERATE);
     if (g->header->generate_routine != nullptr) g->header->generate_routine(0);
     Service(g.get(), PANEL_SERVICE_POST_GENERATE);
@@ -261,7 +263,13 @@ bool GaugeDesignSize(const std::string& name, int* width, int* height) {
   return *width > 0 && *height > 0;
 }
 
-InstalledGauge* InstallGauge(const std::string& spec, int width, int height, std::string* error) {
+bool WindowVisible(UINT32 window) {
+  const auto& hidden = g_sim.hidden_windows;
+  return std::find(hidden.begin(), hidden.end(), window) == hidden.end();
+}
+
+InstalledGauge* InstallGauge(const std::string& spec, int width, int height, std::string* error,
+                             UINT32 window) {
   // Scripts then refer to the gauge by its name alone.
   const std::string name = spec.substr(spec.find('!') + 1);
   if (FindGauge(name) != nullptr) {
@@ -273,6 +281,7 @@ InstalledGauge* InstallGauge(const std::string& spec, int width, int height, std
   if (header == nullptr) return nullptr;
   auto g = std::make_unique<InstalledGauge>();
   g->name = name;
+  g->window = window;
   g->header = header;
   g->module = owner;
   NaturalSize(owner->handle, header, &g->natural_width, &g->natural_height);
@@ -295,7 +304,7 @@ InstalledGauge* InstallGauge(const std::string& spec, int width, int height, std
     Service(out, PANEL_SERVICE_PRE_INITIALIZE);
     if (header->initialize_routine != nullptr) header->initialize_routine();
     Service(out, PANEL_SERVICE_POST_INITIALIZE);
-    Service(out, PANEL_SERVICE_CONNECT_TO_WINDOW, kMainPanelWindow);
+    Service(out, PANEL_SERVICE_CONNECT_TO_WINDOW, out->window);
   }
   plat::Settle(g_clock);
   return out;

@@ -132,6 +132,26 @@ TEST_F(SimulatorTest, ServicesComeInTheSimulatorsOrderWithTheirExtraData) {
   EXPECT_STREQ(log, "0:0 1:0 2:x 3:0 4:0 5:0 14:x 6:0 7:0 8:0 9:0 10:0 11:0");
 }
 
+// A gauge in a hidden panel window is updated but not drawn.
+TEST_F(SimulatorTest, AGaugeInAHiddenWindowIsNotDrawn) {
+  std::string error;
+  LoadedModule* m = LoadGaugeModule(kDir + "/fixture_gauge_A.gau", &error);
+  ASSERT_NE(m, nullptr) << error;
+  ASSERT_NE(InstallGauge("fixture_gauge_A!FixtureA", 0, 0, &error, 7), nullptr) << error;
+  auto services = reinterpret_cast<int (*)(char*, int)>(plat::ModuleSymbol(m->handle, "FixtureServices"));
+  ASSERT_NE(services, nullptr);
+  char log[2048];
+  const std::string installed(log, static_cast<size_t>(services(log, sizeof log)));
+  EXPECT_EQ(installed.substr(installed.size() - 4), "14:x");  // the window's number
+  Sim().hidden_windows.push_back(7);
+  PassTime(kFrameMs, false);
+  EXPECT_EQ(std::string(log, static_cast<size_t>(services(log, sizeof log))), installed + " 6:0 7:0");
+  Sim().hidden_windows.clear();
+  PassTime(kFrameMs, false);
+  EXPECT_EQ(std::string(log, static_cast<size_t>(services(log, sizeof log))),
+            installed + " 6:0 7:0 6:0 7:0 8:0 9:0 10:0 11:0");
+}
+
 // A gauge is found as panel.cfg names it: "file!name" in that module; a bare name that two
 // modules export is refused rather than taken from the first.
 TEST_F(SimulatorTest, GaugesAreResolvedByFileAndName) {

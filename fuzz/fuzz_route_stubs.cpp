@@ -1,0 +1,13 @@
+// The active route as the flight-plan targets see it: no route is ever active, so nothing the
+// plan store or the import tells the route has an effect. Keeps the route, the guidance step
+// and everything behind them out of the fuzz programs.
+#include "guidance/active_route.h"
+#include "guidance/aircraft_fix.h"
+
+void DeactivateLeg(int) {}
+void ReevaluateRouteFor(const AircraftFix&) {}
+int32_t NavigationType() { return 0; }
+void NoteFpl0Insert(int) {}
+void NoteFpl0Delete(int) {}
+void NoteFpl0Replaced() {}
+AircraftFix FixOf(const AircraftSnapshot&) { return AircraftFix{}; }
