@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,10 @@ const std::string& FuzzFolder() {
     char templ[] = "/tmp/orv_fuzz_XXXXXX";
     if (mkdtemp(templ) == nullptr) std::abort();
     std::string host = templ;
+    // Gone when the run ends (libFuzzer leaves through exit at the end of its time).
+    static char made[sizeof templ];
+    std::memcpy(made, templ, sizeof templ);
+    std::atexit([] { std::filesystem::remove_all(made); });
     std::string root = host + "/";
     // Creates "QXD_ORVANT" and points the data folder at it.
     if (CheckDatabaseFiles(root.c_str()) == kDatabaseCriticalError) std::abort();

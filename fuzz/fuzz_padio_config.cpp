@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <filesystem>
 #include <fstream>
 
 #include "config_file.h"
@@ -59,7 +60,10 @@ const std::string& ConfigPath() {
     const char* dir = mkdtemp(in_memory);
     if (dir == nullptr) dir = mkdtemp(on_disc);
     if (dir == nullptr) std::abort();
-    return std::string(dir) + "/PadIO_.cfg";
+    static std::string folder = dir;
+    // Gone when the run ends (libFuzzer leaves through exit at the end of its time).
+    std::atexit([] { std::filesystem::remove_all(folder); });
+    return folder + "/PadIO_.cfg";
   }();
   return path;
 }

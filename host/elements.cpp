@@ -1,5 +1,6 @@
 #include "elements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -169,6 +170,23 @@ UINT32 FSAPI ElementListKill(ELEMENT_HEADER* element) {
   WalkElements(element, [&order](ELEMENT_HEADER* e) { order.push_back(e); });
   for (auto it = order.rbegin(); it != order.rend(); ++it) KillOne(*it);
   return 0;
+}
+
+void TakeRedrawnSurfaces(const InstalledGauge* gauge) {
+  for (auto& [element, r] : g_elements) {
+    if (r.gauge != gauge || r.surface == nullptr) continue;
+    ELEMENT_HEADER* e = r.element;
+    if ((e->image_flags & IMAGE_ON_SCREEN) != 0) continue;  // no repaint asked for
+    int w = 0, h = 0, stride = 0;
+    const uint32_t* px = plat::SurfacePixels(r.surface, &w, &h, &stride);
+    r.shown.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (int row = 0; row < h && px != nullptr; ++row)
+      std::copy(px + static_cast<size_t>(row) * stride, px + static_cast<size_t>(row) * stride + w,
+                r.shown.begin() + static_cast<size_t>(row) * w);
+    r.shown_width = w;
+    r.shown_height = h;
+    e->image_flags |= IMAGE_ON_SCREEN;
+  }
 }
 
 const ElementRecord* FindElementRecord(const ELEMENT_HEADER* element) {

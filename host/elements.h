@@ -7,7 +7,8 @@
 //   - static image: its bitmap from the module's resources (plat::LoadModuleBitmap); with
 //     IMAGE_CREATE_DIBSECTION a memory surface of its size times the gauge's scale
 //     (plat::CreateSurface) in hdc, with image_data.final_image->dim the surface size and bit 31
-//     of the image flags set (the module clears it when it has drawn);
+//     of the image flags (IMAGE_ON_SCREEN) set: the module clears it when it has drawn, asking
+//     for a repaint, and the panel shows the surface as it was at the last such request;
 //   - icon: num_icons bitmaps from resource_id on, one IMAGE_SET each in picon_data;
 //   - string: a zeroed text buffer of max_string_length bytes when the module gave none.
 // Update: an icon's picture = its callback's value (or its source token's), clamped to the
@@ -35,6 +36,11 @@ struct ElementRecord {
   plat::Bitmap bitmap{};
   IMAGE final_image{};
   void* surface = nullptr;
+  // What the panel shows of the surface: taken when the module has cleared bit 31 of the image
+  // flags (IMAGE_ON_SCREEN), which the host then sets again, as the simulator repaints a
+  // device-context element only on that request. Empty (nothing shown) until the first one.
+  std::vector<uint32_t> shown;
+  int shown_width = 0, shown_height = 0;
   // Icon: one bitmap and IMAGE_SET per picture; the picture shown.
   std::vector<plat::Bitmap> pictures;
   std::vector<IMAGE> picture_images;
@@ -52,6 +58,10 @@ UINT32 FSAPI ElementListGenerate(ELEMENT_HEADER* element, UINT32 phase);
 UINT32 FSAPI ElementListPlot(ELEMENT_HEADER* element);
 UINT32 FSAPI ElementListErase(ELEMENT_HEADER* element);
 UINT32 FSAPI ElementListKill(ELEMENT_HEADER* element);
+
+// After a frame's drawing: every device-context element of the gauge whose bit 31 the module
+// cleared is taken onto the panel (its surface copied to shown) and the bit set again.
+void TakeRedrawnSurfaces(const InstalledGauge* gauge);
 
 // The host's record of an installed element; nullptr when it is not installed.
 const ElementRecord* FindElementRecord(const ELEMENT_HEADER* element);

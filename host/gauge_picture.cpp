@@ -97,9 +97,10 @@ void PaintElement(Picture* pic, ELEMENT_HEADER* e, const InstalledGauge* g) {
   switch (e->element_type) {
     case ELEMENT_TYPE_STATIC_IMAGE:
       if (r->surface != nullptr) {
-        int w = 0, h = 0, stride = 0;
-        const uint32_t* px = plat::SurfacePixels(r->surface, &w, &h, &stride);
-        Blit(pic, px, w, h, stride, x, y, w, h, false);
+        // What the panel took at the module's last repaint request, not the live surface.
+        if (!r->shown.empty())
+          Blit(pic, r->shown.data(), r->shown_width, r->shown_height, r->shown_width, x, y,
+               r->shown_width, r->shown_height, false);
       } else {
         Blit(pic, r->bitmap.pixels, r->bitmap.width, r->bitmap.height, r->bitmap.width, x, y,
              r->final_image.dim.x, r->final_image.dim.y, transparent);

@@ -222,14 +222,22 @@ class Interpreter {
   }
 
   Failure Gauge(const Line& l) {
-    if (l.args.size() != 1 && l.args.size() != 3)
-      return Malformed(l, "expected NAME [WIDTH HEIGHT]");
+    std::vector<std::string> args = l.args;
+    long long window = kMainPanelWindow;
+    if (args.size() >= 3 && args[args.size() - 2] == "window") {
+      if (!ParseInteger(args.back(), 1, 0xFFFFFFFFLL, &window))
+        return Malformed(l, "window must be a whole number 1..4294967295");
+      args.resize(args.size() - 2);
+    }
+    if (args.size() != 1 && args.size() != 3)
+      return Malformed(l, "expected NAME [WIDTH HEIGHT] [window ID]");
     long long w = 0, h = 0;
-    if (l.args.size() == 3 &&
-        (!ParseInteger(l.args[1], 1, 16384, &w) || !ParseInteger(l.args[2], 1, 16384, &h)))
+    if (args.size() == 3 &&
+        (!ParseInteger(args[1], 1, 16384, &w) || !ParseInteger(args[2], 1, 16384, &h)))
       return Malformed(l, "size must be two whole numbers 1..16384");
     std::string error;
-    if (InstallGauge(l.args[0], static_cast<int>(w), static_cast<int>(h), &error) == nullptr)
+    if (InstallGauge(args[0], static_cast<int>(w), static_cast<int>(h), &error,
+                     static_cast<UINT32>(window)) == nullptr)
       return Error(error);
     return Ok();
   }

@@ -1,5 +1,8 @@
 #include "simulator.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "civil_time.h"
@@ -25,22 +28,38 @@ plat::DateTime ToDateTime(int64_t epoch_ms) {
                         c.hour,   c.minute, c.second, c.millisecond};
 }
 
-void Service(InstalledGauge* g, SINT32 service) {
+void Service(InstalledGauge* g, SINT32 service, UINT32 extra = 0) {
   ModuleCallPrecision precision;
-  if (g->header->gauge_callback != nullptr) g->header->gauge_callback(g->header, service, 0);
+  if (g->header->gauge_callback != nullptr) g->header->gauge_callback(g->header, service, extra);
+}
+
+// The extra data the simulator passes with pre-install (the module that holds the gauge's
+// resources) and connect-to-window (the panel window): a 32-bit value in the 32-bit simulator,
+// here the handle's low 32 bits and the window number.
+UINT32 ResourceModuleWord(const InstalledGauge* g) {
+  return static_cast<UINT32>(reinterpret_cast<uintptr_t>(g->module->handle));
 }
 
 // One simulator frame at the clock's current time. Flying moves the aircraft by one frame.
+// Each gauge in turn: update, generate and draw between their pre- and post-services; then
+// the device-context pictures whose repaint the modules asked for are taken onto the panel.
 void Frame(bool fly) {
   if (fly) FlyStep(&g_sim.aircraft, kFrameMs);
   ModuleCallPrecision precision;
   for (auto& g : g_sim.gauges) {
     Service(g.get(), PANEL_SERVICE_PRE_UPDATE);
     if (g->header->update_routine != nullptr) g->header->update_routine();
+    Service(g.get(), PANEL_SERVICE_POST_UPDATE);
   }
   for (auto& g : g_sim.gauges) {
+    if (!WindowVisible(g->window)) continue;
+    Service(g.get(), PANEL_SERVICE_PRE_GENERATE);
+    if (g->header->generate_routine != nullptr) g->header->generate_routine(0);
+    Service(g.get(), PANEL_SERVICE_POST_GENERATE);
     Service(g.get(), PANEL_SERVICE_PRE_DRAW);
     if (g->header->draw_routine != nullptr) g->header->draw_routine();
+    Service(g.get(), PANEL_SERVICE_POST_DRAW);
+    TakeRedrawnSurfaces(g.get());
   }
 }
 
@@ -82,11 +101,13 @@ void StopSimulator() {
   // Gauges first (pre-kill, kill routine), newest first.
   for (auto it = g_sim.gauges.rbegin(); it != g_sim.gauges.rend(); ++it) {
     InstalledGauge* g = it->get();
+    Service(g, PANEL_SERVICE_DISCONNECT);
     Service(g, PANEL_SERVICE_PRE_KILL);
     if (g->header->kill_routine != nullptr) {
       ModuleCallPrecision precision;
       g->header->kill_routine();
     }
+    Service(g, PANEL_SERVICE_POST_KILL);
     ReleaseGaugeElements(g);
     plat::Settle(g_clock);
   }
@@ -189,44 +210,78 @@ InstalledGauge* FindGauge(const std::string& name) {
 
 namespace {
 
-// The gauge header named name in the loaded modules' Linkage (first match in load order).
-GAUGEHDR* FindGaugeHeader(const std::string& name, LoadedModule** owner) {
+bool SameNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The module's file name without folder and extension, as panel.cfg names it before the '!'.
+std::string FileStem(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.rfind('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// The gauge header for a panel.cfg gauge entry: "file!name" looks in the module of that file
+// name only (letter case aside); a bare name must be exported by exactly one loaded module.
+// nullptr with a message when there is none, or when a bare name is found in two modules.
+GAUGEHDR* FindGaugeHeader(const std::string& spec, LoadedModule** owner, std::string* error) {
+  const size_t bang = spec.find('!');
+  const std::string file = bang == std::string::npos ? "" : spec.substr(0, bang);
+  const std::string name = bang == std::string::npos ? spec : spec.substr(bang + 1);
+  GAUGEHDR* found = nullptr;
   for (auto& m : g_sim.modules) {
+    if (bang != std::string::npos && !SameNoCase(FileStem(m->path), file)) continue;
     for (int i = 0; i < 4; ++i) {
       GAUGEHDR* h = m->linkage->gauge_headers[i];
       if (h == nullptr) break;
-      if (h->gauge_name != nullptr && name == h->gauge_name) {
-        *owner = m.get();
-        return h;
+      if (h->gauge_name == nullptr || name != h->gauge_name) continue;
+      if (found != nullptr) {
+        if (error) *error = "gauge " + name + " is exported by " + (*owner)->path + " and " + m->path +
+                            ": name it as file!name";
+        return nullptr;
       }
+      found = h;
+      *owner = m.get();
     }
   }
-  return nullptr;
+  if (found == nullptr && error) *error = "no loaded module has a gauge named " + spec;
+  return found;
 }
 
 }  // namespace
 
 bool GaugeDesignSize(const std::string& name, int* width, int* height) {
   LoadedModule* owner = nullptr;
-  GAUGEHDR* header = FindGaugeHeader(name, &owner);
+  GAUGEHDR* header = FindGaugeHeader(name, &owner, nullptr);
   if (header == nullptr) return false;
   NaturalSize(owner->handle, header, width, height);
   return *width > 0 && *height > 0;
 }
 
-InstalledGauge* InstallGauge(const std::string& name, int width, int height, std::string* error) {
+bool WindowVisible(UINT32 window) {
+  const auto& hidden = g_sim.hidden_windows;
+  return std::find(hidden.begin(), hidden.end(), window) == hidden.end();
+}
+
+InstalledGauge* InstallGauge(const std::string& spec, int width, int height, std::string* error,
+                             UINT32 window) {
+  // Scripts then refer to the gauge by its name alone.
+  const std::string name = spec.substr(spec.find('!') + 1);
   if (FindGauge(name) != nullptr) {
     *error = "gauge already installed: " + name;
     return nullptr;
   }
   LoadedModule* owner = nullptr;
-  GAUGEHDR* header = FindGaugeHeader(name, &owner);
-  if (header == nullptr) {
-    *error = "no loaded module has a gauge named " + name;
-    return nullptr;
-  }
+  GAUGEHDR* header = FindGaugeHeader(spec, &owner, error);
+  if (header == nullptr) return nullptr;
   auto g = std::make_unique<InstalledGauge>();
   g->name = name;
+  g->window = window;
   g->header = header;
   g->module = owner;
   NaturalSize(owner->handle, header, &g->natural_width, &g->natural_height);
@@ -240,11 +295,16 @@ InstalledGauge* InstallGauge(const std::string& name, int width, int height, std
   g_sim.gauges.push_back(std::move(g));
   {
     ModuleCallPrecision precision;
+    Service(out, PANEL_SERVICE_PRE_QUERY);
     if (header->query_routine != nullptr) header->query_routine();
-    Service(out, PANEL_SERVICE_PRE_INSTALL);
+    Service(out, PANEL_SERVICE_POST_QUERY);
+    Service(out, PANEL_SERVICE_PRE_INSTALL, ResourceModuleWord(out));
     if (header->install_routine != nullptr) header->install_routine(out);
+    Service(out, PANEL_SERVICE_POST_INSTALL);
+    Service(out, PANEL_SERVICE_PRE_INITIALIZE);
     if (header->initialize_routine != nullptr) header->initialize_routine();
-    Service(out, PANEL_SERVICE_CONNECT_TO_WINDOW);
+    Service(out, PANEL_SERVICE_POST_INITIALIZE);
+    Service(out, PANEL_SERVICE_CONNECT_TO_WINDOW, out->window);
   }
   plat::Settle(g_clock);
   return out;

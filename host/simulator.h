@@ -37,6 +37,9 @@ struct LoadedModule {
   bool initialised = false;
 };
 
+// The panel window every installed gauge is connected to (the extra data of service 14).
+constexpr UINT32 kMainPanelWindow = 1;
+
 struct InstalledGauge {
   std::string name;
   GAUGEHDR* header = nullptr;
@@ -44,6 +47,7 @@ struct InstalledGauge {
   int natural_width = 0, natural_height = 0;  // design pixels (the head element's bitmap)
   int width = 0, height = 0;                  // installed size in pixels
   double scale_x = 1, scale_y = 1;            // installed / design
+  UINT32 window = kMainPanelWindow;           // the panel window it sits in
 };
 
 struct KeyEventRecord {
@@ -98,10 +102,19 @@ bool SetRoot(const std::string& dir);
 // failure.
 LoadedModule* LoadGaugeModule(const std::string& path, std::string* error);
 
-// Installs a gauge by name from the gauge headers of the loaded modules (first match in load
-// order) at its design size, or scaled to width x height: query routine, service 2, install
-// routine, initialise routine, service 14. nullptr and a message on failure.
-InstalledGauge* InstallGauge(const std::string& name, int width, int height, std::string* error);
+// Installs a gauge as panel.cfg names it, "file!name" (the module of that file name) or a bare
+// name exported by exactly one loaded module, at its design size or scaled to width x height.
+// Services in the simulator's order: pre-query, query, post-query, pre-install (extra data: the
+// resource module), install, post-install, pre-initialise, initialise, post-initialise, connect
+// to window (extra data: its panel window). Each frame then sends pre/post update, generate and
+// draw around those routines; StopSimulator sends disconnect, pre-kill, kill and post-kill.
+// A gauge in a panel window that is hidden (panel_window_toggle) gets no generate and draw
+// services or routines, as the simulator draws only visible windows; it still updates.
+// nullptr and a message on failure (no such gauge, or a bare name two modules export).
+InstalledGauge* InstallGauge(const std::string& name, int width, int height, std::string* error,
+                             UINT32 window = kMainPanelWindow);
+// Whether a panel window is shown (not toggled off).
+bool WindowVisible(UINT32 window);
 InstalledGauge* FindGauge(const std::string& name);
 // The design size of a gauge of the loaded modules (its head element's bitmap), before it is
 // installed: false when no loaded module has the gauge or its head has no bitmap.

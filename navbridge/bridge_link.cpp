@@ -78,8 +78,12 @@ void BridgeService(SINT32 service_id) {
   }
   if (service_id != PANEL_SERVICE_PRE_UPDATE) return;
 
-  // Whatever the simulator answers for the id, even for a name it does not hold, is the signal.
-  if (p->get_named_variable_value != nullptr)
+  // A panel without the signal (check_named_variable answers -1) gives no power: the simulator
+  // is never asked for the value of an id it did not hand out. The name is looked up again at
+  // every update, so a gauge that defines it later powers the navigator from then on.
+  if (power_id < 0)
+    g_bridge_power_available = 0;
+  else if (p->get_named_variable_value != nullptr)
     g_bridge_power_available = PowerSignal(p->get_named_variable_value(power_id));
 
   // Last update's readings first: the variables lag the navigator by one update.

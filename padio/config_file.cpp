@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "button_ids.h"
 #include "number_text.h"
 #include "pad_update.h"
 #include "platform/platform.h"
+#include "platform/profile_file.h"
 
 namespace padio {
 namespace {
@@ -33,7 +35,9 @@ constexpr int kKeyDigits = 3;
 enum GlobalKey { kTrimDelta, kNosePerc, kPropDelta, kRevOn, kRevPerc, kGlobalCount };
 const char* const kGlobalName[kGlobalCount] = {"elev_trim_delta", "nose_gear_perc", "prop_delta",
                                                "throttle_revers_on", "throttle_revers_perc"};
-const int kGlobalDigits[kGlobalCount] = {4, 4, 4, 1, 4};
+// The two steps reach 16384: five digits keep every whole step exactly (with four, 16384 would
+// be written 1.638e+004 and come back 16380); below 10000 both give the same text.
+const int kGlobalDigits[kGlobalCount] = {5, 4, 5, 1, 4};
 // Ranges the globals are held to when read (the screen does not set them).
 const int32_t kGlobalMin[kGlobalCount] = {0, 0, 0, 0, 0};
 const int32_t kGlobalMax[kGlobalCount] = {16384, 100, 16384, 1, 100};
@@ -50,15 +54,16 @@ void Key(char* out, size_t cap, const char* prefix, int n) {
   std::snprintf(out, cap, "%s%d", prefix, n);
 }
 
-bool Write(const char* path, const char* key, double v, int digits) {
+// One "key=value" line of the section being built.
+void Write(std::string* section, const char* key, double v, int digits) {
   char text[kNumberTextRoom];
-  return plat::WriteProfileString(kConfigSection, key, FormatGcvt(v, digits, text), path);
+  section->append(key).append("=").append(FormatGcvt(v, digits, text)).append("\r\n");
 }
 
 // The value of a key, or false when missing (truncates to -2) or too large to be finite.
-bool Read(const char* path, const char* key, unsigned room, double* v) {
+bool Read(const plat::ProfileTable* file, const char* key, unsigned room, double* v) {
   char text[kOtherValueRoom + 1] = {};
-  plat::ReadProfileString(kConfigSection, key, kMissing, text, room, path);
+  plat::TableString(file, kConfigSection, key, kMissing, text, room);
   const double d = ReadNumberText(text);
   if (!std::isfinite(d)) return false;
   if (std::trunc(d) == kMissingValue) return false;
@@ -124,6 +129,17 @@ bool ConfigFolderOf(const char* path, char* out, size_t cap) {
   return true;
 }
 
+namespace {
+
+bool ReplaceSection(void* ctx, std::string* text) {
+  plat::RemoveProfileSections(text, kConfigSection);
+  if (!text->empty() && text->back() != '\n') text->append("\r\n");
+  text->append(*static_cast<const std::string*>(ctx));
+  return true;
+}
+
+}  // namespace
+
 bool SaveConfig(const PadTables& t, const char* path) {
   if (path == nullptr || path[0] == 0) return false;
   char folder[kPathRoom];
@@ -138,15 +154,14 @@ bool SaveConfig(const PadTables& t, const char* path) {
     }
     plat::CreateFolder(folder);
   }
-  // Rewrites the section: keys a damaged file carried do not survive the save.
-  plat::WriteProfileString(kConfigSection, nullptr, nullptr, path);
-  bool ok = true;
+  // The whole section is built first and the file replaced once: every section of that name
+  // goes (keys a damaged file carried do not survive), the new one is added at the end.
+  std::string section = std::string("[") + kConfigSection + "]\r\n";
   const GlobalSettings& g = t.globals;
   const double globals[kGlobalCount] = {double(g.trim_step), double(g.nose_share),
                                         double(g.prop_step), double(g.reverse_on),
                                         double(g.reverse_margin)};
-  for (int i = 0; i < kGlobalCount; ++i)
-    ok = Write(path, kGlobalName[i], globals[i], kGlobalDigits[i]) && ok;
+  for (int i = 0; i < kGlobalCount; ++i) Write(&section, kGlobalName[i], globals[i], kGlobalDigits[i]);
   char key[32];
   for (int n = 1; n <= kChannelCount; ++n) {
     const AxisChannel& ch = t.channels[n];
@@ -159,21 +174,23 @@ bool SaveConfig(const PadTables& t, const char* path) {
                                              double(ch.reverse)};
     for (int k = 0; k < kChannelKeyCount; ++k) {
       Key(key, sizeof key, kChannelPrefix[k], n);
-      ok = Write(path, key, values[k], kChannelDigits[k]) && ok;
+      Write(&section, key, values[k], kChannelDigits[k]);
     }
   }
   for (int f = 1; f <= kKeyFunctionCount; ++f) {
     const double values[kKeyKeyCount] = {double(t.keys[f].device), double(t.keys[f].button)};
     for (int k = 0; k < kKeyKeyCount; ++k) {
       Key(key, sizeof key, kKeyPrefix[k], f);
-      ok = Write(path, key, values[k], kKeyDigits) && ok;
+      Write(&section, key, values[k], kKeyDigits);
     }
   }
-  return ok;
+  return plat::UpdateProfileFile(path, ReplaceSection, &section);
 }
 
 bool LoadConfig(PadTables* t, const char* path) {
   if (path == nullptr || path[0] == 0) return false;
+  // Read once; an unreadable or oversized file reads as one without keys.
+  plat::ProfileTable* file = plat::LoadProfileTable(path, nullptr);
   bool complete = true;
   char key[32];
   double v = 0;
@@ -181,7 +198,7 @@ bool LoadConfig(PadTables* t, const char* path) {
     AxisChannel& ch = t->channels[n];
     for (int k = 0; k < kChannelKeyCount; ++k) {
       Key(key, sizeof key, kChannelPrefix[k], n);
-      if (!Read(path, key, kChannelValueRoom, &v)) {
+      if (!Read(file, key, kChannelValueRoom, &v)) {
         complete = false;
         continue;
       }
@@ -202,10 +219,10 @@ bool LoadConfig(PadTables* t, const char* path) {
   for (int f = 1; f <= kKeyFunctionCount; ++f) {
     KeyFunction& kf = t->keys[f];
     Key(key, sizeof key, kKeyPrefix[kKeyJoy], f);
-    if (Read(path, key, kOtherValueRoom, &v)) kf.device = DeviceNumber(v);
+    if (Read(file, key, kOtherValueRoom, &v)) kf.device = DeviceNumber(v);
     else complete = false;
     Key(key, sizeof key, kKeyPrefix[kKeyButton], f);
-    if (Read(path, key, kOtherValueRoom, &v)) {
+    if (Read(file, key, kOtherValueRoom, &v)) {
       const double id = std::trunc(v);
       if (id >= 0 && id < kButtonStates && ValidButtonId(static_cast<int32_t>(id))) {
         kf.button = static_cast<int32_t>(id);
@@ -221,11 +238,12 @@ bool LoadConfig(PadTables* t, const char* path) {
   int32_t* globals[kGlobalCount] = {&g.trim_step, &g.nose_share, &g.prop_step, &g.reverse_on,
                                     &g.reverse_margin};
   for (int i = 0; i < kGlobalCount; ++i) {
-    if (Read(path, kGlobalName[i], kOtherValueRoom, &v))
+    if (Read(file, kGlobalName[i], kOtherValueRoom, &v))
       *globals[i] = HoldInt(v, kGlobalMin[i], kGlobalMax[i]);
     else
       complete = false;
   }
+  plat::FreeProfileTable(file);
   return complete;
 }
 

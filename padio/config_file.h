@@ -31,11 +31,12 @@ bool BuildConfigPath(const char* program_path, const char* atc_id, char* out, si
 // The configuration folder of a file path built above (everything before the last '\').
 bool ConfigFolderOf(const char* path, char* out, size_t cap);
 
-// Writes every setting (the section is rewritten, so no stale key stays). True when every
-// write succeeded.
+// Writes every setting: the section is built whole and the file replaced once (a cut save leaves
+// the old file or the new one; every earlier section of that name goes, so no stale key stays).
+// True when the file was written; false also for a read-only file, which is left as it was.
 bool SaveConfig(const PadTables& t, const char* path);
 
-// Reads every setting. True when every key was present and sound (the load lamp may light).
+// Reads every setting from one read of the file. True when every key was present and sound (the load lamp may light).
 bool LoadConfig(PadTables* t, const char* path);
 
 }  // namespace padio

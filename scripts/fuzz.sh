@@ -27,8 +27,10 @@ for t in "${targets[@]}"; do
   work="$build/fuzz/work/$t"
   mkdir -p "$work" "$build/fuzz/artifacts/$t"
   echo "== $t (${seconds}s)"
-  # Inputs up to 1 MiB reach the long-line limits; 10 s for one input counts as a hang.
-  if ! "$build/fuzz/$t" -max_total_time="$seconds" -max_len=1048576 -timeout=10 \
+  # Inputs up to 1 MiB reach the long-line limits, from the first run on (no length control:
+  # libFuzzer would otherwise grow its limit only slowly from the largest seed, and a short run
+  # would never try a long input); 10 s for one input counts as a hang.
+  if ! "$build/fuzz/$t" -max_total_time="$seconds" -max_len=1048576 -len_control=0 -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/fuzz/artifacts/$t/" \
       "$work" "$here/fuzz/corpus/$t" 2>"$build/fuzz/$t.log"; then

@@ -141,8 +141,9 @@ typedef enum ELEMENT_TYPE {
   ELEMENT_TYPE_SPRITE = 6
 } ELEMENT_TYPE;
 
-/* Image flags (element.image_flags). Bit 31 is set by the simulator when a device-context
- * element must be redrawn and cleared by the module when it has drawn. */
+/* Image flags (element.image_flags). Bit 31, IMAGE_ON_SCREEN, is set by the simulator when it
+ * has put the element's picture on the panel; a module clears it (SET_OFF_SCREEN) after drawing
+ * into a device-context element to ask for a repaint. */
 enum {
   IMAGE_USE_TRANSPARENCY = 0x00000001,
   IMAGE_USE_ERASE = 0x00000002,

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
+#include "platform/profile_file.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ bool SettingsFile(char* out, size_t cap) {
 bool ReadRaw(const char* section, const char* key, char* text) {
   char file[plat::kMaxPath + 16];
   if (!SettingsFile(file, sizeof file)) return false;
-  plat::ReadProfileString(section, key, "NULL", text, kSettingTextCap, file);
+  plat::ProfileTable* table = plat::LoadProfileTable(file, nullptr);
+  plat::TableString(table, section, key, "NULL", text, kSettingTextCap);
+  plat::FreeProfileTable(table);
   return std::strcmp(text, "NULL") != 0;
 }
 
@@ -49,12 +53,36 @@ size_t ModulePath(char* out, size_t cap) {
   return keep;
 }
 
-void WriteSetting(const char* section, const char* key, uint32_t value) {
+namespace {
+
+struct SettingsEdit {
+  const char* section;
+  const SettingValue* values;
+  size_t count;
+};
+
+bool EditSettings(void* ctx, std::string* text) {
+  const SettingsEdit* e = static_cast<const SettingsEdit*>(ctx);
+  for (size_t i = 0; i < e->count; ++i) {
+    char value[16];
+    std::snprintf(value, sizeof value, "%lu", static_cast<unsigned long>(e->values[i].value));
+    plat::EditProfileText(text, e->section, e->values[i].key, value);
+  }
+  return true;
+}
+
+}  // namespace
+
+void WriteSettings(const char* section, const SettingValue* values, size_t count) {
   char file[plat::kMaxPath + 16];
   if (!SettingsFile(file, sizeof file)) return;
-  char text[16];
-  std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(value));
-  plat::WriteProfileString(section, key, text, file);
+  SettingsEdit edit{section, values, count};
+  plat::UpdateProfileFile(file, EditSettings, &edit);
+}
+
+void WriteSetting(const char* section, const char* key, uint32_t value) {
+  const SettingValue one{key, value};
+  WriteSettings(section, &one, 1);
 }
 
 int32_t SettingTextToInt(const char* text) {

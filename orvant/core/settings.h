@@ -26,6 +26,13 @@ size_t ModulePath(char* out, size_t cap);
 // Stores value as an unsigned decimal under key in section; the file and the section are
 // created when missing. A failure to write is not reported.
 void WriteSetting(const char* section, const char* key, uint32_t value);
+// Stores several keys of one section in one replacement of the file, so that a power cut
+// leaves all of them old or all new (the two display colours).
+struct SettingValue {
+  const char* key;
+  uint32_t value;
+};
+void WriteSettings(const char* section, const SettingValue* values, size_t count);
 
 // Reads key of section. Answers 0 and leaves *out unchanged when the file, section or key is
 // missing or the stored text is "NULL"; otherwise stores the value's leading decimal number (as

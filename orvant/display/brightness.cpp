@@ -73,8 +73,8 @@ void BrightnessStep(int direction) {
   }
   uint32_t text = 0, background = 0;
   ColoursToScreen(&text, &background);
-  WriteSetting(kSection, kTextKey, text);
-  WriteSetting(kSection, kBackgroundKey, background);
+  const SettingValue colours[] = {{kTextKey, text}, {kBackgroundKey, background}};
+  WriteSettings(kSection, colours, 2);
   Publish();
 }
 

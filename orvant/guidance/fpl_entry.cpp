@@ -169,7 +169,7 @@ void WriteCandidate() {
   p->entries[i].waypoint = g_fpl.candidate.waypoint;
   RecomputeLegFigures(p);
   EndEntry();
-  SavePlan(ShownNumber());
+  SavePlanOrSay(ShownNumber());
   if (ShownNumber() == 0) NoteFpl0Replaced();
   MoveForward();
 }

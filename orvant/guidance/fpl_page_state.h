@@ -10,6 +10,10 @@
 #include "guidance/flight_plan.h"
 #include "guidance/ident_entry.h"
 
+// Saves a plan to fpls.dat; "NOT WRITTEN" on the status line when the file could not be written
+// (the plan in memory is then what the file holds). Worker thread.
+void SavePlanOrSay(int plan);
+
 namespace fpl_page {
 
 constexpr uint32_t kBaseMask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob;

@@ -19,6 +19,10 @@ uint32_t g_fpl_page_mask = kKeyEnt | kKeyClear | kKeyLeftCursor | kLeftInnerKnob
 
 constinit const PageGroup kFplPageGroup = {kLeftFpl, FplPageHandler, &g_fpl_page_mask, kNoticePowerOn};
 
+void SavePlanOrSay(int plan) {
+  if (!SavePlan(plan)) ShowStatusText("NOT WRITTEN");
+}
+
 namespace fpl_page {
 
 FplState g_fpl;
@@ -360,7 +364,7 @@ void DeleteCursorLine() {
   CompactPlan(plan);
   RecomputeLegFigures(p);
   AfterDelete();
-  SavePlan(plan);
+  SavePlanOrSay(plan);
 }
 
 void UsePlan(bool reversed) {
@@ -374,7 +378,7 @@ void UsePlan(bool reversed) {
   NoteFpl0Replaced();
   g_fpl.plan = -1;
   CursorOff();
-  SavePlan(0);
+  SavePlanOrSay(0);
   if (NavigationMode() != kModeObs) {
     DeactivateLeg(kNavDirect);
     DeactivateLeg(kNavPlan);
@@ -388,7 +392,7 @@ void Confirm() {
     if (ShownNumber() == 0 && NavigationType() == kNavDirectPlan) ConvertDirectTo(kNavDirect);
     MakeEmptyPlan(Shown());
     if (ShownNumber() == 0) NoteFpl0Replaced();
-    SavePlan(ShownNumber());
+    SavePlanOrSay(ShownNumber());
     CursorOff();
     return;
   }
@@ -410,7 +414,7 @@ void Confirm() {
     case kCommandLoad:
       CopyPlan(ShownNumber(), 0);
       RecomputeLegFigures(Shown());
-      SavePlan(ShownNumber());
+      SavePlanOrSay(ShownNumber());
       CursorOff();
       return;
     case kCommandUse:

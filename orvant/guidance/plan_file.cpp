@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "core/page_services.h"
@@ -14,6 +15,7 @@
 #include "navdb/ident_map.h"
 #include "navdb/packed_ident.h"
 #include "platform/platform.h"
+#include "platform/profile_file.h"
 
 namespace {
 
@@ -83,13 +85,13 @@ PointLookup ResolvePoint(std::string_view value, FlightPlanEntry* out) {
   return kPointFound;
 }
 
-void LoadOnePlan(int plan, const char* file) {
+void LoadOnePlan(int plan, const plat::ProfileTable* file) {
   FlightPlan* p = PlanAt(plan);
   MakeEmptyPlan(p);
   char section[16];
   std::snprintf(section, sizeof section, "FPL.%d", plan);
   char value[kValueRoom];
-  plat::ReadProfileString(section, "PointsCount", kAbsent, value, kValueRoom, file);
+  plat::TableString(file, section, "PointsCount", kAbsent, value, kValueRoom);
   if (std::strcmp(value, kAbsent) == 0) return;
   double wanted = ParseDecimal(value);
   if (!(wanted > 0)) return;  // none, negative or not a number: an empty plan
@@ -100,7 +102,7 @@ void LoadOnePlan(int plan, const char* file) {
   for (int j = 0; j < n; ++j) {
     char key[24];
     std::snprintf(key, sizeof key, "Point.%d", j);
-    plat::ReadProfileString(section, key, kAbsent, value, kValueRoom, file);
+    plat::TableString(file, section, key, kAbsent, value, kValueRoom);
     if (std::strcmp(value, kAbsent) == 0) return;
     PointLookup found = ResolvePoint(value, &read.entries[kept]);
     if (found == kPointDamaged) return;
@@ -129,15 +131,21 @@ bool PlanFilePath(char* out, size_t cap) {
 }
 
 void LoadAllPlansFrom(const char* file) {
+  plat::ProfileTable* table = plat::LoadProfileTable(file, nullptr);
   for (int plan = 0; plan < kPlanCount; ++plan) {
-    LoadOnePlan(plan, file);
+    LoadOnePlan(plan, table);
     RecomputeLegFigures(PlanAt(plan));
   }
+  plat::FreeProfileTable(table);
 }
 
-void SavePlanTo(int plan, const char* file) {
-  FlightPlan* p = PlanAt(plan);
-  if (p == nullptr) return;
+namespace {
+
+// The keys of one plan's section edited in the file's text: the points with a waypoint that
+// are not procedure points, numbered from 0, then their count.
+bool EditPlanSection(void* ctx, std::string* text) {
+  const int plan = *static_cast<const int*>(ctx);
+  const FlightPlan* p = PlanAt(plan);
   char section[16];
   std::snprintf(section, sizeof section, "FPL.%d", plan);
   int written = 0;
@@ -153,12 +161,28 @@ void SavePlanTo(int plan, const char* file) {
     char value[160];
     std::snprintf(value, sizeof value, "TYPE=[%d] ICAO_ID=[%s] Lat=[%f] Lon=[%f]", e.type, ident,
                   e.waypoint->lat, e.waypoint->lon);
-    plat::WriteProfileString(section, key, value, file);
+    plat::EditProfileText(text, section, key, value);
   }
   char count[16];
   std::snprintf(count, sizeof count, "%d", written);
-  plat::WriteProfileString(section, "PointsCount", count, file);
+  plat::EditProfileText(text, section, "PointsCount", count);
+  return true;
+}
+
+}  // namespace
+
+bool SavePlanTo(int plan, const char* file) {
+  FlightPlan* p = PlanAt(plan);
+  if (p == nullptr) return false;
+  const bool written = plat::UpdateProfileFile(file, EditPlanSection, &plan);
+  if (!written) {
+    // Memory follows the file: the plan is what the next power-up would find.
+    plat::ProfileTable* table = plat::LoadProfileTable(file, nullptr);
+    LoadOnePlan(plan, table);
+    plat::FreeProfileTable(table);
+  }
   RecomputeLegFigures(p);
+  return written;
 }
 
 void LoadAllPlans() {
@@ -170,11 +194,9 @@ void LoadAllPlans() {
   }
 }
 
-void SavePlan(int plan) {
+bool SavePlan(int plan) {
   char file[plat::kMaxPath];
-  if (PlanFilePath(file, sizeof file)) {
-    SavePlanTo(plan, file);
-  } else {
-    RecomputeLegFigures(PlanAt(plan));
-  }
+  if (PlanFilePath(file, sizeof file)) return SavePlanTo(plan, file);
+  RecomputeLegFigures(PlanAt(plan));
+  return true;
 }

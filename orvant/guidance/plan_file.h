@@ -12,6 +12,7 @@
 // missing) empties its plan and no other. At most 30 points are read per plan and a negative or non-numeric
 // count empties the plan, so no file content reaches past the 31 entries.
 //
+// The file is read once per load (one table for the 26 plans).
 // Worker thread; the database must be loaded (plans refer to its records).
 #pragma once
 
@@ -25,9 +26,14 @@ bool PlanFilePath(char* out, size_t cap);
 // Reads all 26 plans from the file (missing file or section: empty plans) and recomputes
 // their leg figures.
 void LoadAllPlansFrom(const char* file);
-// Writes the section of one plan, then recomputes its leg figures.
-void SavePlanTo(int plan, const char* file);
+// Writes the section of one plan, then recomputes its leg figures. The file is read once and
+// replaced whole in one step, so a cut save leaves the old file or the new one. False when it
+// could not be written (read-only, folder gone, disc full, unreadable file): the plan in memory
+// is then read back from the file, so that memory and file stay in step; the caller shows
+// "NOT WRITTEN".
+bool SavePlanTo(int plan, const char* file);
 
 // The same on the database folder's fpls.dat (nothing happens when the folder is not set).
 void LoadAllPlans();
-void SavePlan(int plan);
+// True also when no folder is set (nothing to write).
+bool SavePlan(int plan);

@@ -135,17 +135,18 @@ int32_t FillImportBuffer(const uint8_t* block) {
   return filled;
 }
 
-void ApplySimPlanImportFor(const AircraftFix& a) {
-  if (g_buffer.count < 2) return;
+bool ApplySimPlanImportFor(const AircraftFix& a) {
+  if (g_buffer.count < 2) return true;
   if (NavigationType() == kNavDirectPlan) DeactivateLeg(kNavDirectPlan);
   FlightPlan& fpl0 = g_flight_plans[0];
   std::memset(&fpl0, 0, sizeof fpl0);
   for (int32_t i = 0; i < g_buffer.count && i < kImportCapacity; ++i) fpl0.entries[i] = g_buffer.entries[i];
   fpl0.count = g_buffer.count;
-  SavePlan(0);
+  const bool written = SavePlan(0);
   NoteFpl0Replaced();
   ReevaluateRouteFor(a);
   g_buffer.count = 0;
+  return written;
 }
 
-void ApplySimPlanImport(const AircraftSnapshot& a) { ApplySimPlanImportFor(FixOf(a)); }
+bool ApplySimPlanImport(const AircraftSnapshot& a) { return ApplySimPlanImportFor(FixOf(a)); }

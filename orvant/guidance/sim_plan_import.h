@@ -42,8 +42,9 @@ int32_t FillImportBuffer(const uint8_t* block);
 
 // Worker, import lock held, the FPL page's edit of FPL 0 ended (EndFpl0Edit): end a Direct-To
 // to a plan waypoint, FPL 0 := the import buffer, store FPL 0, re-evaluate the route.
-void ApplySimPlanImportFor(const AircraftFix& a);
-void ApplySimPlanImport(const AircraftSnapshot& a);
+// False when fpls.dat could not be written (FPL 0 is then what the file holds).
+bool ApplySimPlanImportFor(const AircraftFix& a);
+bool ApplySimPlanImport(const AircraftSnapshot& a);
 
 // The buffer as last filled (tests and the dispatcher's hand-over only).
 const ImportBuffer& PendingImport();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "navdb/database.h"
 #include "navdb/database_files.h"
@@ -10,6 +11,7 @@
 #include "navdb/index_build.h"
 #include "navdb/record_lines.h"
 #include "platform/platform.h"
+#include "platform/profile_file.h"
 
 namespace {
 
@@ -90,15 +92,16 @@ bool LoadUserWaypoints() {
   }
   std::memset(g_held, 0, sizeof g_held);
   char file[plat::kMaxPath];
-  bool have_file = UsersFile(file, sizeof file);
+  // The file is read once; an unreadable or oversized one reads as no file.
+  plat::ProfileTable* table = UsersFile(file, sizeof file) ? plat::LoadProfileTable(file, nullptr) : nullptr;
   for (int32_t k = 0; k < kUserSlots; ++k) {
     PointRecord* slot = &g_nav_db.users[k];
     std::memset(slot, 0, sizeof *slot);
     char value[kValueCap] = "NULL";
-    if (have_file) {
+    if (table != nullptr) {
       char key[16];
       std::snprintf(key, sizeof key, "Point.%d", static_cast<int>(k));
-      plat::ReadProfileString(kUserSection, key, "NULL", value, kValueCap, file);
+      plat::TableString(table, kUserSection, key, "NULL", value, kValueCap);
     }
     if (!ParseUserSlotValue(value, slot)) {
       std::memset(slot, 0, sizeof *slot);
@@ -106,18 +109,31 @@ bool LoadUserWaypoints() {
       g_held[k] = value[0] != '\0' && std::strcmp(value, "NULL") != 0;
     }
   }
+  plat::FreeProfileTable(table);
   RebuildLists();
   return true;
 }
 
 namespace {
 
+struct SlotEdit {
+  const char* key;
+  const char* value;
+};
+
+bool EditSlot(void* ctx, std::string* text) {
+  const SlotEdit* e = static_cast<const SlotEdit*>(ctx);
+  return plat::EditProfileText(text, kUserSection, e->key, e->value);
+}
+
 // Writes one key's value; false when the file could not be written.
 bool WriteSlotValue(int32_t k, const char* value) {
   char key[16];
   std::snprintf(key, sizeof key, "Point.%d", static_cast<int>(k));
   char file[plat::kMaxPath];
-  return UsersFile(file, sizeof file) && plat::WriteProfileString(kUserSection, key, value, file);
+  // One key changes; the file is replaced whole in one step (old or new file after a cut).
+  SlotEdit edit{key, value};
+  return UsersFile(file, sizeof file) && plat::UpdateProfileFile(file, EditSlot, &edit);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 namespace {
 
-// Removes every entry of every plan that refers to w; saves each plan that changed.
-void DropFromPlans(const Waypoint* w) {
+// Removes every entry of every plan that refers to w; saves each plan that changed. False when
+// a plan could not be written.
+bool DropFromPlans(const Waypoint* w) {
+  bool written = true;
   for (int plan = 0; plan < kPlanCount; ++plan) {
     FlightPlan* p = PlanAt(plan);
     bool changed = false;
@@ -19,9 +21,10 @@ void DropFromPlans(const Waypoint* w) {
     }
     if (changed) {
       RecomputeLegFigures(p);
-      SavePlan(plan);
+      written = SavePlan(plan) && written;
     }
   }
+  return written;
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ UserEditResult RemoveUserWaypoint(int32_t k) {
   const UserChange change = DeleteUserWaypoint(k);
   if (change == kUserFileNotWritten) return kUserEditNotWritten;
   if (change != kUserChangeDone) return kUserEditRefused;
-  DropFromPlans(w);
+  const bool plans_written = DropFromPlans(w);
   SupPageDropUser(w);
-  return kUserEditDone;
+  return plans_written ? kUserEditDone : kUserEditNotWritten;
 }

@@ -11,7 +11,7 @@ enum UserEditResult : int32_t {
   kUserEditDone = 0,
   kUserEditFull = 1,        // the store already holds 250 user waypoints
   kUserEditRefused = 2,     // nothing to do: bad ident, position or slot, or no table
-  kUserEditNotWritten = 3,  // "users.dat" could not be written: nothing changed
+  kUserEditNotWritten = 3,  // users.dat not written (nothing changed), or a plan after a deletion
 };
 
 inline constexpr int32_t kUserStoreCapacity = 250;

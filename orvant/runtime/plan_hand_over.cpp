@@ -35,7 +35,7 @@ void ApplyPlanHandOver() {
   plat::Lock* lock = ImportLock();
   if (lock != nullptr) plat::EnterLock(lock);
   EndFpl0Edit();  // no ENT of an open FPL 0 edit may act on the plan that replaces it
-  ApplySimPlanImport(StepAircraft());
+  if (!ApplySimPlanImport(StepAircraft())) ShowStatusText("NOT WRITTEN");
   g_pending.store(0, std::memory_order_relaxed);
   if (lock != nullptr) plat::LeaveLock(lock);
 }

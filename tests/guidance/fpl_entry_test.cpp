@@ -4,7 +4,12 @@
 // of one ident, nearest first.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include "common/temp_folder.h"
+#include "guidance/plan_file.h"
+#include "navdb/database_files.h"
 
 #include "guidance/page_fixture.h"
 #include "runtime/dup_chooser.h"
@@ -251,6 +256,31 @@ TEST_F(FplEntryTest, EntOnALineInsertsTheWaypointTheRightWindowShows) {
     Dispatch(kKeyLeftCursor);
     StatusLine(kStatusReset, nullptr);
   }
+}
+
+// fpls.dat made read-only after a first save: the next change says "NOT WRITTEN" and the plan
+// stays as the file holds it, for the page as for the next power-up.
+TEST_F(FplEntryTest, AChangeThatCannotBeWrittenSaysSoAndKeepsThePlanAsTheFile) {
+  namespace fs = std::filesystem;
+  TempFolder root("fpl_not_written_");
+  ASSERT_TRUE(SetDatabasePaths((root.str() + "/").c_str()));
+  fs::create_directory(root.path() / "QXD_ORVANT");
+  const fs::path file = root.path() / "QXD_ORVANT" / "fpls.dat";
+  SetPlan(2, {"AAA", "BBB"});
+  ASSERT_TRUE(SavePlan(2));
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  CursorOn(2, 1);
+  Dispatch(kKeyLeftInnerForward);
+  Dispatch(kKeyLeftInnerForward);
+  Dispatch(kKeyLeftInnerForward);  // CCC
+  Dispatch(kKeyEnt);
+  Dispatch(kKeyEnt);
+  EXPECT_EQ(StatusText(), "NOT WRITTEN");
+  // The waypoints as the file holds them (the page may keep an empty line open after them).
+  EXPECT_EQ(Idents(2).substr(0, 7), "AAA,BBB");
+  EXPECT_EQ(Idents(2).find("CCC"), std::string::npos);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  SetDatabasePaths("");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // fpls.dat: the round trip of all 26 plans, the file's documented quirks, and damaged files that
 // must load what is sound without reading past any buffer.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "guidance/guidance_fixture.h"
 #include "guidance/plan_file.h"
 #include "platform/platform.h"
+#include "platform/profile_file.h"
 #include "runtime/message_list.h"
 
 namespace guidance_test {
@@ -160,6 +162,61 @@ TEST_F(PlanFileTest, DamagedFilesLoadWhatIsSoundAndTheNextSaveIsClean) {
     EXPECT_EQ(Idents(4), "P02 P03 ");
     EXPECT_EQ(Idents(5), "P04 P05 ");
   }
+}
+
+// The plan saved over an older one is cut before each disc operation of the save in turn (a
+// power cut or a killed simulator at that moment): the next power-up finds the old plan or the
+// new one, never a mix, and memory holds what the file holds.
+TEST_F(PlanFileTest, ASaveCutAtAnyOperationLeavesTheOldOrTheNewPlan) {
+  for (int plan = 1; plan < kPlanCount; ++plan) {  // a file of real size around FPL 0
+    SetPlan(plan, {"P06", "P07", "P08", "P06", "P07", "P08", "P06", "P07", "P08"});
+    SavePlanTo(plan, file_.c_str());
+  }
+  const std::string old_plan = "P00 P01 P02 P03 P04 P05 ";
+  const std::string new_plan = "P03 P04 P05 ";
+  SetPlan(0, {"P00", "P01", "P02", "P03", "P04", "P05"});
+  ASSERT_TRUE(SavePlanTo(0, file_.c_str()));
+  const std::string old_file = Read();
+  bool finished = false;
+  int cut = 1;
+  for (; cut < 100 && !finished; ++cut) {
+    Write(old_file);
+    LoadAllPlansFrom(file_.c_str());
+    SetPlan(0, {"P03", "P04", "P05"});
+    plat::CutSavesAfter(cut);
+    finished = SavePlanTo(0, file_.c_str());
+    plat::CutSavesAfter(0);
+    EXPECT_EQ(Idents(0), finished ? new_plan : old_plan) << "in memory, cut " << cut;
+    ClearAllPlans();
+    LoadAllPlansFrom(file_.c_str());  // the next power-up
+    EXPECT_EQ(Idents(0), finished ? new_plan : old_plan) << "cut " << cut;
+    EXPECT_EQ(Idents(25), "P06 P07 P08 P06 P07 P08 P06 P07 P08 ") << "cut " << cut;
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_GT(cut, 5);  // a file of several writes
+}
+
+// A plan that cannot be written (read-only file, or the file's name taken by a folder, as in a
+// read-only folder) is not kept in memory either: the plan is what the file holds.
+TEST_F(PlanFileTest, AFailedSaveKeepsMemoryAsTheFileAndTheFileAsItWas) {
+  namespace fs = std::filesystem;
+  SetPlan(3, {"P00", "P01"});
+  ASSERT_TRUE(SavePlanTo(3, file_.c_str()));
+  const std::string before = Read();
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::perms mode = fs::status(file_).permissions();
+  SetPlan(3, {"P00", "P02", "P01"});
+  EXPECT_FALSE(SavePlanTo(3, file_.c_str()));
+  EXPECT_EQ(Idents(3), "P00 P01 ");
+  EXPECT_EQ(Read(), before);
+  EXPECT_EQ(fs::status(file_).permissions(), mode);
+  fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add);
+
+  fs::remove(file_);
+  fs::create_directory(file_);
+  SetPlan(3, {"P04"});
+  EXPECT_FALSE(SavePlanTo(3, file_.c_str()));
+  EXPECT_EQ(Idents(3), "- ");  // what the next power-up finds: no plan
 }
 
 }  // namespace

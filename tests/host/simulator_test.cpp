@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../common/temp_folder.h"
 #include "gauge_picture.h"
 #include "mouse_routing.h"
 #include "script.h"
 #include "simulator.h"
+#include "platform/platform.h"
 #include "variables.h"
 
 namespace host {
@@ -90,6 +93,82 @@ TEST_F(SimulatorTest, ModulesSeeEachOthersRegisteredVariables) {
   PassTime(100, false);
   EXPECT_EQ(Named("FIX_B_SEES_A"), 3);
   EXPECT_EQ(Named("FIX_A_SEES_B"), 0);
+}
+
+// The panel shows a device-context element as the module last asked for it (bit 31 cleared),
+// as the simulator does: a module that stops clearing the bit shows a stale picture.
+TEST_F(SimulatorTest, ASurfaceIsShownOnlyWhenTheModuleAsksForARepaint) {
+  std::string error;
+  ASSERT_NE(LoadGaugeModule(kDir + "/fixture_gauge_B.gau", &error), nullptr) << error;
+  InstalledGauge* g = InstallGauge("FixtureB", 0, 0, &error);
+  ASSERT_NE(g, nullptr) << error;
+  int w = 0, h = 0;
+  EXPECT_NE(Pixel(PaintGauge(g, &w, &h), w, 10, 5), 0xC00000u);  // nothing asked for yet
+  PassTime(50, false);
+  EXPECT_EQ(Pixel(PaintGauge(g, &w, &h), w, 10, 5), 0xC00000u);
+  SetNamedVariable(RegisterNamedVariable("FIX_KEEP_BIT"), 1);
+  RouteClick(g->header->mouse_rect, 5, 5, MOUSE_LEFTSINGLE);
+  SettleModules();
+  PassTime(100, false);
+  // Drawn green on the surface, but no repaint asked for: the panel still shows red.
+  EXPECT_EQ(Pixel(PaintGauge(g, &w, &h), w, 10, 5), 0xC00000u);
+  SetNamedVariable(CheckNamedVariable("FIX_KEEP_BIT"), 0);
+  PassTime(50, false);
+  EXPECT_EQ(Pixel(PaintGauge(g, &w, &h), w, 10, 5), 0x00C000u);
+}
+
+// Services in the simulator's order with its extra data: the resource module at pre-install,
+// the panel window at connect-to-window, 0 otherwise.
+TEST_F(SimulatorTest, ServicesComeInTheSimulatorsOrderWithTheirExtraData) {
+  std::string error;
+  LoadedModule* m = LoadGaugeModule(kDir + "/fixture_gauge_A.gau", &error);
+  ASSERT_NE(m, nullptr) << error;
+  ASSERT_NE(InstallGauge("FixtureA", 0, 0, &error), nullptr) << error;
+  PassTime(kFrameMs, false);
+  auto services = reinterpret_cast<int (*)(char*, int)>(plat::ModuleSymbol(m->handle, "FixtureServices"));
+  ASSERT_NE(services, nullptr);
+  char log[512];
+  services(log, sizeof log);
+  EXPECT_STREQ(log, "0:0 1:0 2:x 3:0 4:0 5:0 14:x 6:0 7:0 8:0 9:0 10:0 11:0");
+}
+
+// A gauge in a hidden panel window is updated but not drawn.
+TEST_F(SimulatorTest, AGaugeInAHiddenWindowIsNotDrawn) {
+  std::string error;
+  LoadedModule* m = LoadGaugeModule(kDir + "/fixture_gauge_A.gau", &error);
+  ASSERT_NE(m, nullptr) << error;
+  ASSERT_NE(InstallGauge("fixture_gauge_A!FixtureA", 0, 0, &error, 7), nullptr) << error;
+  auto services = reinterpret_cast<int (*)(char*, int)>(plat::ModuleSymbol(m->handle, "FixtureServices"));
+  ASSERT_NE(services, nullptr);
+  char log[2048];
+  const std::string installed(log, static_cast<size_t>(services(log, sizeof log)));
+  EXPECT_EQ(installed.substr(installed.size() - 4), "14:x");  // the window's number
+  Sim().hidden_windows.push_back(7);
+  PassTime(kFrameMs, false);
+  EXPECT_EQ(std::string(log, static_cast<size_t>(services(log, sizeof log))), installed + " 6:0 7:0");
+  Sim().hidden_windows.clear();
+  PassTime(kFrameMs, false);
+  EXPECT_EQ(std::string(log, static_cast<size_t>(services(log, sizeof log))),
+            installed + " 6:0 7:0 6:0 7:0 8:0 9:0 10:0 11:0");
+}
+
+// A gauge is found as panel.cfg names it: "file!name" in that module; a bare name that two
+// modules export is refused rather than taken from the first.
+TEST_F(SimulatorTest, GaugesAreResolvedByFileAndName) {
+  TempFolder copy("host_copy_");
+  const std::string other = copy.str() + "/other_b.gau";
+  std::filesystem::copy_file(kDir + "/fixture_gauge_B.gau", other);
+  std::string error;
+  ASSERT_NE(LoadGaugeModule(kDir + "/fixture_gauge_B.gau", &error), nullptr) << error;
+  LoadedModule* second = LoadGaugeModule(other, &error);
+  ASSERT_NE(second, nullptr) << error;
+  EXPECT_EQ(InstallGauge("FixtureB", 0, 0, &error), nullptr);
+  EXPECT_NE(error.find("file!name"), std::string::npos) << error;
+  EXPECT_EQ(InstallGauge("nothere!FixtureB", 0, 0, &error), nullptr);
+  InstalledGauge* g = InstallGauge("OTHER_B!FixtureB", 0, 0, &error);
+  ASSERT_NE(g, nullptr) << error;
+  EXPECT_EQ(g->module, second);
+  EXPECT_EQ(FindGauge("FixtureB"), g);
 }
 
 TEST(ScriptRuns, RepeatInTheSameProcessGiveTheSameBytes) {

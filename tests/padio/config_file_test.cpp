@@ -15,6 +15,7 @@
 #include "config_file.h"
 #include "number_text.h"
 #include "platform/platform.h"
+#include "platform/profile_file.h"
 
 namespace padio {
 namespace {
@@ -250,6 +251,68 @@ TEST_F(ConfigFile, DamagedFileLoadsWhatIsSoundAndTheNextSaveIsClean) {
   EXPECT_EQ(Value("KoefKanal_3"), "50.");
   PadTables again;
   EXPECT_TRUE(LoadConfig(&again, path_.c_str()));
+}
+
+// A save cut before any of its disc operations leaves the old file or the new one whole.
+TEST_F(ConfigFile, ASaveCutAtAnyOperationLeavesTheOldOrTheNewSettings) {
+  PadTables before;
+  before.channels[1].sensitivity = 0.5;
+  ASSERT_TRUE(SaveConfig(before, path_.c_str()));
+  const std::string old_text = Text();
+  PadTables after = before;
+  for (int n = 1; n <= kChannelCount; ++n) after.channels[n].sensitivity = 1.5;
+  bool finished = false;
+  int cut = 1;
+  for (; cut < 50 && !finished; ++cut) {
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << old_text;
+    plat::CutSavesAfter(cut);
+    finished = SaveConfig(after, path_.c_str());
+    plat::CutSavesAfter(0);
+    PadTables back;
+    EXPECT_TRUE(LoadConfig(&back, path_.c_str())) << "cut " << cut;
+    for (int n = 1; n <= kChannelCount; ++n) {
+      const double want = finished ? 1.5 : (n == 1 ? 0.5 : 1.0);
+      EXPECT_DOUBLE_EQ(back.channels[n].sensitivity, want) << "cut " << cut << " channel " << n;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".new"));  // removed by the load
+  }
+  EXPECT_TRUE(finished);
+  EXPECT_GT(cut, 3);
+}
+
+TEST_F(ConfigFile, EverySectionOfTheNameGoesAndAReadOnlyFileStays) {
+  std::ofstream(path_, std::ios::binary) << "[pad_IO]\r\njunk_a=1\r\n[other]\r\nkeep=1\r\n"
+                                            "[PAD_IO]\r\njunk_b=2\r\n";
+  PadTables t;
+  ASSERT_TRUE(SaveConfig(t, path_.c_str()));
+  const std::string text = Text();
+  EXPECT_EQ(text.find("junk_"), std::string::npos);
+  EXPECT_EQ(text.find("[PAD_IO]"), std::string::npos);
+  EXPECT_EQ(text.find("[pad_IO]"), text.rfind("[pad_IO]"));
+  EXPECT_LT(text.find("[other]"), text.find("keep=1"));  // the other section stays
+  EXPECT_NE(text.find("keep=1"), std::string::npos);
+
+  namespace fs = std::filesystem;
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  t.channels[1].sensitivity = 2.0;
+  EXPECT_FALSE(SaveConfig(t, path_.c_str()));  // the save lamp stays off
+  EXPECT_EQ(Text(), text);
+  fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The two steps run up to 16384: whatever the save is given comes back from the load.
+TEST_F(ConfigFile, StepsComeBackAsSaved) {
+  for (int32_t step : {0, 1, 9999, 10000, 10001, 12345, 16383, 16384}) {
+    PadTables t;
+    t.globals.trim_step = step;
+    t.globals.prop_step = 16384 - step;
+    ASSERT_TRUE(SaveConfig(t, path_.c_str()));
+    PadTables back;
+    ASSERT_TRUE(LoadConfig(&back, path_.c_str()));
+    EXPECT_EQ(back.globals.trim_step, step) << Value("elev_trim_delta");
+    EXPECT_EQ(back.globals.prop_step, 16384 - step) << Value("prop_delta");
+  }
+  EXPECT_EQ(Value("elev_trim_delta"), "16384.");
 }
 
 TEST_F(ConfigFile, SaveCreatesTheConfigurationFolder) {

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "../common/temp_folder.h"
 #if !defined(_WIN32)
-#include "posix/profile_text.h"
+#include "common/profile_text.h"
 #endif
 
 namespace {

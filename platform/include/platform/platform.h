@@ -121,7 +121,9 @@ uint32_t ReadProfileString(const char* section, const char* key, const char* dfl
                            uint32_t cap, const char* file);
 // Creates the file and the section when missing; value == nullptr deletes the key, key ==
 // nullptr deletes the section. Other sections and keys are left as they were. On posix the file
-// is replaced atomically (written beside it, then renamed over it).
+// is replaced in one step (written to "<file>.new", flushed, renamed over it) and a read-only
+// file is refused. The modules' own files go through platform/profile_file.h instead (one read
+// per load, one replacement per save, on both backends).
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* file);
 // GetPrivateProfileIntA: the leading decimal number of the value, the default when absent.
 uint32_t ReadProfileInt(const char* section, const char* key, int32_t dflt, const char* file);

@@ -21,6 +21,9 @@
 //   - adds menu item 0xF100 + T under 0xF0FF; its command toggles panel window 18000 + T, sends
 //     key event 2000 + T with the number of commands so far, and publishes "FIX_<T>_WINDOW" (the
 //     window's visibility);
+//   - leaves bit 31 of its device-context element set after drawing while the panel variable
+//     "FIX_KEEP_BIT" is non-zero (a module that forgets to ask for a repaint);
+//   - exports FixtureServices (every service received, "service:extra" with extra 0 or x);
 //   - exports GaugeProbeState ("ticks N codes M last C imports ok|bad") and GaugeProbeScreen
 //     (2 rows of 23 cells showing code page 1251 letters, symbols 1..7 and every attribute kind).
 // Threads: the gauge routines, callbacks, mouse and menu handlers run on the simulator's thread;
@@ -223,10 +226,25 @@ void PreDraw() {
   plat::FillRect(c, 0, 0, w, h, b);
   plat::DeleteBrush(b);
   plat::ReleaseCanvas(c);
-  g_screen.image_flags &= ~IMAGE_ON_SCREEN;  // drawn: the simulator may show it
+  // Drawn: ask for a repaint — unless the panel variable "FIX_KEEP_BIT" is non-zero, a module
+  // that forgets to (its picture must then stay as the simulator last took it).
+  const int keep = Panels()->check_named_variable("FIX_KEEP_BIT");
+  if (keep >= 0 && Panels()->get_named_variable_value(keep) != 0) return;
+  g_screen.image_flags &= ~IMAGE_ON_SCREEN;
 }
 
-void FSAPI GaugeCallback(GAUGEHDR*, SINT32 service, UINT32) {
+// Every service the callback received with its extra data, "service:extra" separated by
+// blanks (extra data shown as 0 or "x" for any other value), for FixtureServices.
+char g_services[2048];
+void LogService(SINT32 service, UINT32 extra) {
+  size_t len = std::strlen(g_services);
+  if (len + 16 < sizeof g_services)
+    std::snprintf(g_services + len, sizeof g_services - len, "%s%d:%s", len ? " " : "",
+                  static_cast<int>(service), extra == 0 ? "0" : "x");
+}
+
+void FSAPI GaugeCallback(GAUGEHDR*, SINT32 service, UINT32 extra) {
+  LogService(service, extra);
   // As a shipped module does: its sums at 53 bits whatever the simulator's thread runs at (at
   // 24 bits the published latitude and track would differ in the sixth decimal).
   plat::ScopedFpuPrecision precision;
@@ -343,6 +361,13 @@ void FSAPI ModuleDeinit() {
 extern "C" {
 FIXTURE_EXPORT GAUGESLINKAGE Linkage = {
     MODULE_ID_GAUGES, ModuleInit, ModuleDeinit, 0, 0, MODULE_VERSION_FS9, {&g_header, nullptr}};
+
+// The services received so far (see LogService), cut to cap.
+FIXTURE_EXPORT int FixtureServices(char* out, int cap) {
+  if (out == nullptr || cap <= 0) return 0;
+  int n = std::snprintf(out, static_cast<size_t>(cap), "%s", g_services);
+  return n < cap ? n : cap - 1;
+}
 
 FIXTURE_EXPORT int GaugeProbeState(char* out, int cap) {
   if (out == nullptr || cap <= 0) return 0;

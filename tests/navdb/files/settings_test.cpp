@@ -7,6 +7,7 @@
 
 #include "navdb/database_files.h"
 #include "platform/platform.h"
+#include "platform/profile_file.h"
 #include "platform/virtual_clock.h"
 #include "sim_folder.h"
 
@@ -88,6 +89,38 @@ TEST(Settings, AbsentUntilWrittenAndZeroIsAValue) {
   WriteSetting("ORVANT", "BIG", 0xFFFFFFFFu);
   EXPECT_EQ(ReadSetting("ORVANT", "BIG", &value), 1);
   EXPECT_EQ(value, INT32_MAX);  // clamped like the platform's decimal-to-long conversion
+}
+
+// The two colours are one pair: a brightness step cut before any disc operation leaves both old
+// or both new; a read-only settings file is left as it is, with its mode.
+TEST(Settings, TheColourPairIsWrittenWholeAndAReadOnlyFileStays) {
+  SimFolder sim;
+  const SettingValue before[] = {{"TC", 32768}, {"TB", 723723}};
+  const SettingValue after[] = {{"TC", 100865}, {"TB", 855309}};
+  WriteSettings("ORVANT", before, 2);
+  const std::string old_file = sim.Read("qx_orlex.cnf");
+  bool finished = false;
+  for (int cut = 1; cut < 20 && !finished; ++cut) {
+    sim.Write("qx_orlex.cnf", old_file);
+    plat::CutSavesAfter(cut);
+    WriteSettings("ORVANT", after, 2);
+    plat::CutSavesAfter(0);
+    int32_t tc = 0, tb = 0;
+    ASSERT_EQ(ReadSetting("ORVANT", "TC", &tc), 1);
+    ASSERT_EQ(ReadSetting("ORVANT", "TB", &tb), 1);
+    finished = tc == 100865;
+    EXPECT_EQ(tb, finished ? 855309 : 723723) << "cut " << cut;
+  }
+  EXPECT_TRUE(finished);
+
+  namespace fs = std::filesystem;
+  const fs::path file = sim.host() + "/qx_orlex.cnf";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string kept = sim.Read("qx_orlex.cnf");
+  WriteSetting("ORVANT", "TC", 1);
+  EXPECT_EQ(sim.Read("qx_orlex.cnf"), kept);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST(Settings, HandWrittenFile) {

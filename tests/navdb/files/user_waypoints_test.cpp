@@ -158,6 +158,23 @@ TEST_F(UserWaypoints, AFileThatCannotBeWrittenLeavesMemoryAsTheFileIs) {
   EXPECT_EQ(UserTotal(), 1);
 }
 
+// A read-only users.dat is refused as the Windows profile functions refuse it: nothing is added,
+// the file and its mode stay.
+TEST_F(UserWaypoints, AReadOnlyFileIsNotReplaced) {
+  namespace fs = std::filesystem;
+  Load("[User Points]\r\nPoint.0=Lat=[1.000000] Lon=[2.000000] ICAO_ID=[KEEP] USRTYPE=[4]\r\n");
+  const fs::path file = sim_.host() + "/QXD_ORVANT/users.dat";
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(file, read_only);
+  const std::string kept = sim_.Read("QXD_ORVANT/users.dat");
+  UserChange change = kUserChangeDone;
+  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3, &change), 0);
+  EXPECT_EQ(change, kUserFileNotWritten);
+  EXPECT_EQ(sim_.Read("QXD_ORVANT/users.dat"), kept);
+  EXPECT_EQ(fs::status(file).permissions(), read_only);
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(UserWaypoints, AFullTableRefusesAndChangesNothing) {
   Load("");
   for (int k = 0; k < kUserSlots; ++k) {

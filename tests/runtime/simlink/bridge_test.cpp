@@ -104,11 +104,19 @@ TEST_F(BridgeTest, PowerFollowsThePanelSignalTruncated) {
   }
 }
 
-TEST_F(BridgeTest, AnUndefinedPowerSignalKeepsTheNavigatorOff) {
+// No "XXXXX" on the panel: no power, and the simulator is never asked about id -1 (whose answer
+// is not documented; the fake answers 1). A gauge that defines the signal later is followed.
+TEST_F(BridgeTest, AnUndefinedPowerSignalKeepsTheNavigatorOffUntilItIsDefined) {
   EXPECT_TRUE(PowerAvailable()) << "no other gauge yet: the knob decides";
+  BridgeUpdate();
   BridgeUpdate();
   EXPECT_EQ(fake::Named("XXXXX"), -12345.0) << "the bridge does not define it";
   EXPECT_FALSE(PowerAvailable());
+  EXPECT_EQ(Slot(kNavPowerAvailable), 0);
+  for (const std::string& line : fake::Sim().log) EXPECT_EQ(line.find("get invalid"), std::string::npos) << line;
+  fake::SetNamed("XXXXX", 1);
+  BridgeUpdate();
+  EXPECT_TRUE(PowerAvailable());
 }
 
 TEST_F(BridgeTest, OtherServicesOnlyLookUpTheNames) {

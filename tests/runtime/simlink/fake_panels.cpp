@@ -42,7 +42,11 @@ SINT32 FSAPI RegisterNamed(const char* name) {
   return static_cast<SINT32>(g_sim.named_names.size() - 1);
 }
 FLOAT64 FSAPI GetNamed(SINT32 id) {
-  if (id < 0 || static_cast<size_t>(id) >= g_sim.named_values.size()) return 0.0;
+  if (id < 0 || static_cast<size_t>(id) >= g_sim.named_values.size()) {
+    // The simulator's answer for an id it did not hand out is not documented: noted, and 1.
+    g_sim.log.push_back("get invalid " + std::to_string(id));
+    return 1.0;
+  }
   return g_sim.named_values[static_cast<size_t>(id)];
 }
 void FSAPI SetNamedValue(SINT32 id, FLOAT64 value) {

@@ -11,7 +11,7 @@
 //  - a section name loses the blanks inside its brackets ("[ Spaced ]" is "Spaced");
 //  - a number read as an integer may carry a C-like prefix: "0x10" reads 16, "0o" octal, "0b"
 //    binary (lower-case prefixes only).
-#include "posix/profile_text.h"
+#include "common/profile_text.h"
 
 #include <cstring>
 #include <vector>
@@ -283,6 +283,70 @@ bool SetString(std::string* text, const char* section, const char* key, const ch
   text->insert(insert_at, add);
   *changed = true;
   return true;
+}
+
+bool RemoveSections(std::string* text, std::string_view section) {
+  std::vector<Line> lines = Parse(*text);
+  std::string kept;
+  kept.reserve(text->size());
+  bool removing = false, removed = false;
+  for (const Line& line : lines) {
+    if (line.kind == LineKind::Section) removing = EqualNoCase(line.name, section);
+    if (removing) {
+      removed = true;
+      continue;
+    }
+    kept.append(*text, line.begin, line.end - line.begin);
+  }
+  if (removed) text->swap(kept);
+  return removed;
+}
+
+namespace {
+
+std::string TableKey(std::string_view section, std::string_view key) {
+  std::string k;
+  k.reserve(section.size() + key.size() + 1);
+  for (char ch : section) k += Lower(ch);
+  k += '\n';
+  for (char ch : key) k += Lower(ch);
+  return k;
+}
+
+}  // namespace
+
+void BuildTable(std::string text, Table* out) {
+  out->text = std::move(text);
+  out->entries.clear();
+  std::vector<Line> lines = Parse(out->text);
+  std::unordered_map<std::string, bool> seen_sections;  // lower-case name -> this is its first
+  bool first = false;
+  std::string section;
+  for (const Line& line : lines) {
+    if (line.kind == LineKind::Section) {
+      section = TableKey(line.name, {});
+      first = seen_sections.emplace(section, true).second;
+      continue;
+    }
+    if (line.kind != LineKind::Entry || !first) continue;
+    const char* base = out->text.data();
+    Table::Value v{static_cast<size_t>(line.value.data() - base), line.value.size(), line.has_value};
+    if (!line.has_value) v.begin = v.size = 0;
+    out->entries.emplace(section + TableKey({}, line.name).substr(1), v);
+  }
+}
+
+uint32_t TableGetString(const Table& t, const char* section, const char* key, const char* dflt,
+                        char* out, uint32_t cap) {
+  if (!out || cap == 0) return 0;
+  std::string_view def = dflt ? dflt : "";
+  while (!def.empty() && def.back() == ' ') def.remove_suffix(1);
+  if (!section || !key) return CopyEntry(def, out, cap);
+  std::string_view k = TrimmedArg(key);
+  if (k.empty()) return CopyEntry(def, out, cap);
+  auto it = t.entries.find(TableKey(TrimmedArg(section), k));
+  if (it == t.entries.end() || !it->second.has_value) return CopyEntry(def, out, cap);
+  return CopyEntry(std::string_view(t.text).substr(it->second.begin, it->second.size), out, cap);
 }
 
 }  // namespace plat::profile

@@ -1,6 +1,7 @@
 // The private-profile (INI) format as GetPrivateProfileStringA, GetPrivateProfileIntA and
 // WritePrivateProfileStringA treat it, as pure functions on the file's text so that they can be
-// tested and fuzzed without files. profile.cpp adds the file handling.
+// tested and fuzzed without files. The backends' profile.cpp and profile_file.cpp add the file
+// handling; both backends read whole files with this code (profile_file.h).
 //
 // Reading a line: leading blanks are skipped; "[name]" (up to the last ']', blanks around the
 // name dropped) opens a section;
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace plat::profile {
 
@@ -38,5 +40,24 @@ uint32_t GetInt(std::string_view text, const char* section, const char* key, int
 // differs.
 bool SetString(std::string* text, const char* section, const char* key, const char* value,
                bool* changed);
+
+// Removes every section of that name (not only the first, as a key-less write does), each with
+// all its lines. Returns whether anything was removed.
+bool RemoveSections(std::string* text, std::string_view section);
+
+// A file's text parsed once: every key of the first section of each name, first occurrence
+// first, found by a hash look-up, so that a loader reading hundreds of keys reads and parses
+// its file once. Answers exactly as GetString does on the same text for a named section and key.
+struct Table {
+  std::string text;
+  struct Value {
+    size_t begin, size;  // in text
+    bool has_value;
+  };
+  std::unordered_map<std::string, Value> entries;  // key: section and key, lower case, '\n' between
+};
+void BuildTable(std::string text, Table* out);
+uint32_t TableGetString(const Table& t, const char* section, const char* key, const char* dflt,
+                        char* out, uint32_t cap);
 
 }  // namespace plat::profile
