@@ -144,6 +144,7 @@ void ApplySimPlanImportFor(const AircraftFix& a) {
   fpl0.count = g_buffer.count;
   SavePlan(0);
   NoteFpl0Replaced();
+  ChooseLegOnNextEvaluation();
   ReevaluateRouteFor(a);
   g_buffer.count = 0;
 }
