@@ -152,5 +152,40 @@ TEST_F(SequencingTest, ALegOfNoLengthIsPassedOver) {
   EXPECT_EQ(g_guidance_outputs.readiness.load(), 0);
 }
 
+
+// A shortcut flown by hand inside the corner at BBB, from the first leg to the middle of the
+// second, 3 NM and more from BBB: BBB sequences once, when it falls behind, on the line across
+// the first leg at BBB (there the meridian of BBB to within a step: the leg's course at BBB is
+// 90.4 degrees), and never before.
+TEST_F(SequencingTest, AShortcutByHandSequencesTheWaypointWhenItFallsBehind) {
+  SetPlan(0, {"AAA", "BBB", "CCC", "DDD"});
+  const double r = kPi / 180;
+  double lat = 55.0, lon = 37.7, to_lat = 55.25, to_lon = 38.25;
+  // The straight line's course (the initial course on the sphere, typed).
+  double course = std::atan2(std::sin((to_lon - lon) * r) * std::cos(to_lat * r),
+                             std::cos(lat * r) * std::sin(to_lat * r) -
+                                 std::sin(lat * r) * std::cos(to_lat * r) * std::cos((to_lon - lon) * r)) / r;
+  int changes = 0;
+  std::string last = "";
+  double changed_at_lon = 0, previous_lon = lon;
+  for (int k = 0; k < 400; ++k) {
+    Step(Aircraft(lat, lon, course, 250));
+    if (k == 0) ASSERT_EQ(Leg(), "AAA>BBB");
+    if (!last.empty() && Leg() != last) {
+      ++changes;
+      changed_at_lon = lon;
+      EXPECT_EQ(Leg(), "BBB>CCC");
+      EXPECT_GT(lon, 38.0);           // beyond BBB's line
+      EXPECT_LE(previous_lon, 38.0);  // and not a step late
+    }
+    last = Leg();
+    previous_lon = lon;
+    Offset(lat, lon, course, 0.1, &lat, &lon);
+    if (lat > to_lat) break;
+  }
+  EXPECT_EQ(changes, 1) << changed_at_lon;
+  EXPECT_EQ(ActiveIndex(), 2);
+}
+
 }  // namespace
 }  // namespace guidance_test
