@@ -48,11 +48,19 @@ void FlyStep(Aircraft* a, uint32_t dt_ms) {
   if (a->follow_autopilot && a->have_autopilot_heading) {
     double target = Normalize360(a->autopilot_heading_mag + a->variation_deg);
     double diff = NormalizeSigned180(target - a->track_deg);
-    double step = kTurnRateDegPerSecond * dt;
-    if (std::fabs(diff) < step) step = std::fabs(diff);
-    double turn = diff < 0 ? -step : step;
+    double wanted = kHeadingGain * diff;
+    if (wanted > kTurnRateDegPerSecond) wanted = kTurnRateDegPerSecond;
+    if (wanted < -kTurnRateDegPerSecond) wanted = -kTurnRateDegPerSecond;
+    double change = wanted - a->turn_rate_dps;
+    double most = kRollInDegPerSecond2 * dt;
+    if (change > most) change = most;
+    if (change < -most) change = -most;
+    a->turn_rate_dps += change;
+    double turn = a->turn_rate_dps * dt;
     a->track_deg = Normalize360(a->track_deg + turn);
     a->heading_deg = Normalize360(a->heading_deg + turn);
+  } else {
+    a->turn_rate_dps = 0;  // wings level while the autopilot does not steer
   }
   double distance_km = a->ground_speed_kt * kKmPerNm * dt / 3600.0;
   if (distance_km > 0)

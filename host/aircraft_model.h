@@ -7,7 +7,10 @@
 // The aircraft holds its true track and ground speed; `FlyStep` moves it along a great circle
 // on a sphere of radius 6370.1448204 km (the radius the navigator's distance math uses) and,
 // when following the autopilot, first turns the track and heading toward the last commanded
-// heading at the standard rate of 3 degrees per second. Simulator thread only.
+// heading as an autopilot does: the rate of turn asked for grows with the heading still to turn
+// (kHeadingGain per second) up to standard rate (3 degrees per second), and the aircraft rolls
+// into and out of a turn, its rate changing by at most kRollInDegPerSecond2 each second (from
+// wings level to standard rate in 3 s). Simulator thread only.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +29,7 @@ struct Aircraft {
   bool follow_autopilot = false;   // `set ap 1`
   bool have_autopilot_heading = false;
   double autopilot_heading_mag = 0;  // last key event 66042 value, degrees magnetic
+  double turn_rate_dps = 0;          // present rate of turn, degrees per second, + right
   // The simulator's UTC clock: utc_epoch_ms at virtual time utc_set_at_ms.
   int64_t utc_epoch_ms = 0;
   uint64_t utc_set_at_ms = 0;
@@ -34,7 +38,9 @@ struct Aircraft {
 constexpr double kEarthRadiusKm = 6370.1448204;
 constexpr double kKmPerNm = 1.852;
 constexpr double kFeetPerSecondPerKnot = 6076.115485564304 / 3600.0;
-constexpr double kTurnRateDegPerSecond = 3.0;
+constexpr double kTurnRateDegPerSecond = 3.0;   // standard rate
+constexpr double kHeadingGain = 0.3;            // rate asked for per degree still to turn
+constexpr double kRollInDegPerSecond2 = 1.0;    // how fast the rate of turn changes
 
 // Angles brought into 0..360 (any input) and -180..180.
 double Normalize360(double a);

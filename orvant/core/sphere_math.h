@@ -30,7 +30,6 @@ constexpr double kDegToRadB = 0.01745329267623711;
 constexpr double kHalfAngleFactor = 0.008726646338118555;  // kDegToRadB / 2
 constexpr double kRadToDeg = 57.295779;          // bearings, track
 constexpr double kRadToDegAbeam = 57.29578;      // abeam point latitude and longitude
-constexpr double kInterceptGain = 57.2974694313457;
 constexpr double kZeroLonSubstitute = 0.0001;    // degrees, replaces a zero longitude difference
 constexpr double kCotangentClamp = 1000000.0;
 constexpr double kNoValue = -1000000.5625;       // course queries without a leg

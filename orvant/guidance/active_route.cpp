@@ -79,6 +79,7 @@ void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t
   leg.kind = NavigationMode() == kModeObs ? kLegFromObsMode : kLegFromLegMode;
   leg.from_entry = from;
   leg.to_entry = to;
+  leg.seen_before_to = 0;
   g_route.active = 1;
   g_route.readiness = 1;
   GuidanceStepFor(a);
@@ -160,11 +161,14 @@ void KeepDirectIndexOnRecord() {
 }  // namespace
 
 void NoteFpl0Insert(int pos) {
-  if (NavigationType() == kNavDirectPlan && pos <= g_route.active_index) ++g_route.active_index;
+  int32_t type = NavigationType();
+  if ((type == kNavDirectPlan || type == kNavPlan) && pos <= g_route.active_index) ++g_route.active_index;
   KeepDirectIndexOnRecord();
 }
 
 void NoteFpl0Delete(int pos) {
+  // The flown leg of FPL 0 keeps its entries when an earlier one goes.
+  if (NavigationType() == kNavPlan && pos < g_route.active_index) --g_route.active_index;
   if (NavigationType() == kNavDirectPlan) {
     if (pos < g_route.active_index) {
       --g_route.active_index;

@@ -15,7 +15,7 @@
 enum NavType : int32_t {
   kNavNone = -1,
   kNavDirect = 0,      // Direct-To a waypoint not (yet found) in FPL 0
-  kNavPlan = 1,        // along FPL 0, the leg chosen from the position every step
+  kNavPlan = 1,        // along FPL 0, its legs in order
   kNavDirectPlan = 2,  // Direct-To a waypoint of FPL 0; FPL 0 takes over after it
 };
 
@@ -38,6 +38,7 @@ struct ActiveLeg {
   int32_t to_flag;                // 1 TO, 0 FROM
   FlightPlanEntry from_entry, to_entry;
   int32_t kind;                   // LegKind
+  int32_t seen_before_to;         // the aircraft was before the line across the leg at TO
 };
 
 struct RouteState {
@@ -55,6 +56,10 @@ struct RouteState {
   double last_desired_track;      // for the course-change message; kNoValue at first
   double track_angle_error, cross_track_m, cross_track_rate_kt, heading_to_steer;
   int32_t has_fix;                // the last step had a usable position
+  int32_t choose_leg;             // the next re-evaluation chooses the FPL 0 leg by position
+  int32_t have_last_fix;          // last_lat/last_lon hold the previous re-evaluation's position
+  int32_t last_on_ground;         // the previous re-evaluation found the aircraft on the ground
+  double last_lat, last_lon;
 };
 const RouteState& Route();
 
@@ -75,7 +80,14 @@ void ConvertDirectTo(int32_t to_type);
 // The Direct-To waypoint was passed: the Direct-To to a plan waypoint ends, FPL 0 resumes.
 void EndDirectToAfterPassage();
 
-// The guidance step and the route re-evaluation of one periodic step.
+// FPL 0 was loaded or replaced as a whole (the simulator's plan imported): the next
+// re-evaluation chooses its leg by position again instead of keeping the flown one.
+void ChooseLegOnNextEvaluation();
+
+// The guidance step and the route re-evaluation of one periodic step. Along FPL 0 the leg is
+// chosen by position only when the route starts (activation, reload, power-up, the return from
+// OBS); after that it advances one leg at a time in plan order, when turn anticipation hands
+// over or when the aircraft passes the TO.
 void GuidanceStepFor(const AircraftFix& a);
 void ReevaluateRouteFor(const AircraftFix& a);
 void GuidanceStep(const AircraftSnapshot& s);

@@ -80,8 +80,10 @@ double FixDriftAngle(const AircraftFix& a) {
   return WrapSigned180(FixTrueTrack(a, gs) - h);
 }
 
+double FixFrameOffset(const AircraftFix& a) { return a.variation - FixAircraftVariation(a); }
+
 double FixMagneticTrack(const AircraftFix& a) {
-  double t = FixDriftAngle(a) + a.heading_mag;
+  double t = FixDriftAngle(a) + a.heading_mag + FixFrameOffset(a);
   if (t < 0.0) {
     t += 360.0;
   } else if (t > 360.0) {
@@ -94,12 +96,10 @@ double FixAircraftVariation(const AircraftFix& a) {
   return (a.lat >= -60.0 && a.lat <= 74.0) ? a.variation : 0.0;
 }
 
-double FixHeadingToSteer(const AircraftFix& a, double xtk_nm, double dis_nm, double dtk) {
-  double look = dis_nm < 10.0 ? dis_nm : 10.0;
-  if (!(look >= 0.0001)) look = 0.0001;
-  double correction = std::atan(xtk_nm / look * kInterceptGain);  // radians taken as degrees
-  double s = dtk - correction - FixDriftAngle(a);
-  if (s > 360.0) s -= 360.0;
-  if (s < 0.0) s += 360.0;
-  return s;
+double FixHeadingToSteer(const AircraftFix& a, double xtk_nm, double dtk) {
+  return HeadingToSteer(xtk_nm, FixGroundSpeedKmh(a) / kKmhPerKnot, dtk, FixDriftAngle(a));
+}
+
+double FixSimulatorHeading(const AircraftFix& a, double heading) {
+  return Wrap360(heading - FixFrameOffset(a));
 }

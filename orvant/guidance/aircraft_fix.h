@@ -36,10 +36,17 @@ int32_t FixGroundSpeedKnots(const AircraftFix& a, double divisor);
 double FixTrueTrack(const AircraftFix& a, double gs_kmh);
 // Track minus true heading, -180..180; 0 at 10 km/h or less.
 double FixDriftAngle(const AircraftFix& a);
-// Drift + magnetic heading, 0..360, not rounded.
+// The simulator's variation minus the navigator's at the aircraft (0 inside latitudes -60..+74,
+// the simulator's variation beyond them, where the navigator's bearings are true).
+double FixFrameOffset(const AircraftFix& a);
+// Drift + heading in the navigator's frame (the simulator's magnetic heading + FixFrameOffset),
+// 0..360, not rounded: the same frame as the desired track and the bearings at every latitude.
 double FixMagneticTrack(const AircraftFix& a);
 // The simulator's variation inside latitudes -60..+74, else 0.
 double FixAircraftVariation(const AircraftFix& a);
-// Heading to steer for a cross-track (NM, + right), a distance to TO (NM) and a desired track:
-// the intercept correction (at most 1.5708 degrees) and the drift taken out, 0..360.
-double FixHeadingToSteer(const AircraftFix& a, double xtk_nm, double dis_nm, double dtk);
+// Heading to steer (the navigator's frame) for a cross-track (NM, + right) and a desired track:
+// the intercept correction (InterceptCorrection, nav_math.h) and the drift taken out, 0..360.
+double FixHeadingToSteer(const AircraftFix& a, double xtk_nm, double dtk);
+// A heading of the navigator's frame in the simulator's magnetic frame, 0..360: what the
+// simulator's autopilot is given.
+double FixSimulatorHeading(const AircraftFix& a, double heading);

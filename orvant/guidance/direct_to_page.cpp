@@ -281,7 +281,9 @@ int DirectToPageHandler(int code) {
         g_dt.plan_waypoint = NavigationType() == kNavDirectPlan;
         g_dt.confirmed = false;
       } else {
-        if (!g_dt.entry.active) StartIdentEntry(&g_dt.entry);
+        // Typing starts over the proposed waypoint's ident: its first letter is stepped on.
+        if (!g_dt.entry.active)
+          StartIdentEntryOver(&g_dt.entry, HasCandidate() ? g_dt.candidate.waypoint->ident : nullptr);
         StepIdentChar(&g_dt.entry, step);
         g_dt.confirmed = false;
       }

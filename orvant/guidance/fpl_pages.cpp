@@ -376,6 +376,7 @@ void UsePlan(bool reversed) {
     RecomputeLegFigures(PlanAt(0));
   }
   NoteFpl0Replaced();
+  ChooseLegOnNextEvaluation();
   g_fpl.plan = -1;
   CursorOff();
   SavePlanOrSay(0);

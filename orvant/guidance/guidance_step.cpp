@@ -104,7 +104,8 @@ void LegOutputs(RouteState& r, ActiveLeg& leg, const AircraftFix& a) {
   r.cross_track_m = leg.cross_track_nm * kNmToMetres;
   r.cross_track_rate_kt =
       FixGroundSpeedKnots(a, kKmhPerKnotSingle) * std::sin(r.track_angle_error * kDegToRadB);
-  r.heading_to_steer = FixHeadingToSteer(a, leg.cross_track_nm, leg.distance_nm, leg.desired_track);
+  // Published in the simulator's magnetic frame: the autopilot steers with it.
+  r.heading_to_steer = FixSimulatorHeading(a, FixHeadingToSteer(a, leg.cross_track_nm, leg.desired_track));
   NoteDesiredTrack(leg.desired_track, a);
 }
 
@@ -132,6 +133,48 @@ void StartAnticipation(RouteState& r, const ActiveLeg& next, const AircraftFix& 
   LegOutputs(r, r.next, a);
 }
 
+// The aircraft is beyond the line through the TO across the leg.
+bool BeyondTo(const ActiveLeg& leg, const AircraftFix& a) {
+  if (SamePoint(leg.from_lat, leg.from_lon, leg.to_lat, leg.to_lon)) return false;
+  LegCrossTrack x = LegCrossTrackKm(leg.from_lat, leg.from_lon, leg.to_lat, leg.to_lon, a.lat, a.lon);
+  return std::fabs(x.angle_at_to) > 90.0;
+}
+
+// The aircraft has passed the TO: it is beyond that line after having been before it on this
+// leg (a leg chosen with the aircraft already beyond it does not sequence on its own).
+bool PastTo(ActiveLeg& leg, const AircraftFix& a) {
+  if (!BeyondTo(leg, a)) {
+    leg.seen_before_to = 1;
+    return false;
+  }
+  return leg.seen_before_to != 0;
+}
+
+// The aircraft has crossed the bisector of the turn at the TO, into the next leg's side: the
+// direction from the TO to the aircraft lies closer to the next leg's way out than to the active
+// leg's way in (for a straight continuation, the line across the leg).
+bool PastTurnBisector(const ActiveLeg& leg, const ActiveLeg& next, const AircraftFix& a) {
+  double to_ac = InitialBearing(leg.to_lat, leg.to_lon, a.lat, a.lon, 0.0);
+  double to_from = InitialBearing(leg.to_lat, leg.to_lon, leg.from_lat, leg.from_lon, 0.0);
+  double to_next = InitialBearing(next.from_lat, next.from_lon, next.to_lat, next.to_lon, 0.0);
+  return std::cos(WrapSigned180(to_ac - to_next) * kDegToRadB) -
+             std::cos(WrapSigned180(to_ac - to_from) * kDegToRadB) > 0.0;
+}
+
+// One leg onward along FPL 0: the next leg becomes the active one (a Direct-To to a waypoint of
+// FPL 0 ends and flight-plan navigation takes over on the leg from that waypoint).
+bool g_sequencing = false;  // the activation's own guidance step does not sequence again
+
+void Sequence(RouteState& r, const ActiveLeg& next, int to_index, const AircraftFix& a) {
+  if (g_sequencing) return;
+  g_sequencing = true;
+  r.anticipating = 0;
+  if (NavigationType() == kNavDirectPlan) EndDirectToAfterPassage();
+  r.active_index = to_index;
+  ActivateLeg(next.from_entry, next.to_entry, kNavPlan, a);
+  g_sequencing = false;
+}
+
 void Anticipate(RouteState& r, const AircraftFix& a) {
   int32_t type = NavigationType();
   bool obs = NavigationMode() == kModeObs;
@@ -142,41 +185,30 @@ void Anticipate(RouteState& r, const AircraftFix& a) {
       return;
     }
     ActiveLeg next;
-    if (!BuildNextLeg(&next) || !SameLeg(next, r.next) || !SameLeg(r.leg, r.leg_copy)) {
+    int to_index = 0;
+    if (!BuildNextLeg(&next, &to_index) || !SameLeg(next, r.next) || !SameLeg(r.leg, r.leg_copy)) {
       r.anticipating = 0;  // outputs stay as they are for this step
-      if (SameLeg(r.leg, r.next)) {
-        // Sequenced onto the leg that was being steered: its record shows what was computed.
-        r.leg.cross_track_nm = r.next.cross_track_nm;
-        r.leg.desired_track = r.next.desired_track;
-      }
       return;
     }
     NextLegDistance(r.next, a);
     LegOutputs(r, r.next, a);
-    if (type == kNavDirectPlan) {
-      FlightPlanEntry from, to;
-      int to_index = 0;
-      ActiveLeg plan_leg{};
-      if (PositionLeg(a, &from, &to, &to_index)) {
-        plan_leg.from_lat = from.waypoint->lat;
-        plan_leg.from_lon = from.waypoint->lon;
-        plan_leg.to_lat = to.waypoint->lat;
-        plan_leg.to_lon = to.waypoint->lon;
-        if (SameLeg(plan_leg, r.next)) {
-          r.anticipating = 0;
-          EndDirectToAfterPassage();
-          ReevaluateRouteFor(a);
-        }
-      }
-    }
+    // The hand-over: once the aircraft turning onto the next leg crosses the turn's bisector
+    // (or passes the TO), the next leg becomes the active one.
+    if (PastTo(r.leg, a) || PastTurnBisector(r.leg, r.next, a)) Sequence(r, r.next, to_index, a);
     return;
   }
 
   LegOutputs(r, r.leg, a);
   if (obs) return;
   ActiveLeg next;
+  int to_index = 0;
   if (r.leg.from_waypoint != nullptr) {
-    if (BuildNextLeg(&next) && TurnDue(r.leg, next, a)) StartAnticipation(r, next, a);
+    if (type != kNavPlan || !BuildNextLeg(&next, &to_index)) return;
+    if (TurnDue(r.leg, next, a)) {
+      StartAnticipation(r, next, a);
+    } else if (PastTo(r.leg, a)) {
+      Sequence(r, next, to_index, a);  // passed without anticipation (far off the leg)
+    }
     return;
   }
   if (type != kNavDirectPlan || r.leg.kind == kLegFromObsMode) return;
@@ -184,11 +216,17 @@ void Anticipate(RouteState& r, const AircraftFix& a) {
     EndDirectToAfterPassage();
     return;
   }
-  if (!BuildNextLeg(&next)) {
+  if (!BuildNextLeg(&next, &to_index)) {
     if (r.leg.to_flag == 0 && r.leg.distance_nm <= kDirectEndNm) EndDirectToAfterPassage();
     return;
   }
-  if (TurnDue(r.leg, next, a)) StartAnticipation(r, next, a);
+  // A Direct-To to a waypoint of FPL 0 hands over to the plan's next leg by anticipation, or
+  // once the waypoint is passed however far from the direct line.
+  if (TurnDue(r.leg, next, a)) {
+    StartAnticipation(r, next, a);
+  } else if (PastTo(r.leg, a)) {
+    Sequence(r, next, to_index, a);
+  }
 }
 
 }  // namespace

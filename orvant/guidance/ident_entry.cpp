@@ -36,6 +36,11 @@ void StartIdentEntry(IdentEntry* e) {
   e->active = true;
 }
 
+void StartIdentEntryOver(IdentEntry* e, const char* ident) {
+  StartIdentEntry(e);
+  for (int i = 0; ident != nullptr && i < kIdentEntryChars && ident[i] != '\0'; ++i) e->text[i] = ident[i];
+}
+
 int StepIdentChar(IdentEntry* e, int step) {
   if (e->column < 0 || e->column >= kIdentEntryChars) return 0;
   int c = static_cast<unsigned char>(e->text[e->column]);

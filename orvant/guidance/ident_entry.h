@@ -18,6 +18,9 @@ struct IdentEntry {
 
 // Starts typing at the field's first character (a blank field).
 void StartIdentEntry(IdentEntry* e);
+// Starts typing at the field's first character over an ident already shown there (the proposed
+// waypoint's): the first step turns its first letter on from where it is.
+void StartIdentEntryOver(IdentEntry* e, const char* ident);
 // Steps the character under the column forward (+1) or back (-1) through the ident alphabet,
 // cuts the field after the column and completes it from the database: answers the number of
 // records the completion found (0: none; the field then holds the typed characters only).

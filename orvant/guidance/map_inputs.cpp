@@ -127,7 +127,7 @@ void GatherMapInputs(const AircraftSnapshot& a, MapInputs* in) {
   in->variation = AircraftVariation(a);
   in->ground_speed_kt = GroundSpeedKnots(a, kKmhPerKnot);
   in->track_display = MagneticTrackDisplay(a);
-  in->heading_mag = a.heading_mag;
+  in->heading_mag = NavigatorHeading(a);
   GatherStations(in);
   GatherRoute(a, in);
   GatherScan(in);

@@ -41,8 +41,12 @@ double DriftAngle(const AircraftSnapshot& a) {
   return WrapSigned180(TrueTrack(a, gs) - h);
 }
 
+double FrameOffset(const AircraftSnapshot& a) { return a.variation - AircraftVariation(a); }
+
+double NavigatorHeading(const AircraftSnapshot& a) { return Wrap360(a.heading_mag + FrameOffset(a)); }
+
 double MagneticTrack(const AircraftSnapshot& a) {
-  double t = DriftAngle(a) + a.heading_mag;
+  double t = DriftAngle(a) + a.heading_mag + FrameOffset(a);
   if (t < 0.0) {
     t += 360.0;
   } else if (t > 360.0) {
@@ -51,7 +55,9 @@ double MagneticTrack(const AircraftSnapshot& a) {
   return t;
 }
 
-int32_t MagneticTrackDisplay(const AircraftSnapshot& a) { return RoundDegreesDisplay(DriftAngle(a) + a.heading_mag); }
+int32_t MagneticTrackDisplay(const AircraftSnapshot& a) {
+  return RoundDegreesDisplay(DriftAngle(a) + a.heading_mag + FrameOffset(a));
+}
 
 double AircraftVariation(const AircraftSnapshot& a) {
   double lat = 0.0;
@@ -61,14 +67,19 @@ double AircraftVariation(const AircraftSnapshot& a) {
 
 // ---------------------------------------------------------------- steering
 
-double HeadingToSteer(double xtk_nm, double dis_nm, double dtk, double drift) {
-  double look = dis_nm < 10.0 ? dis_nm : 10.0;
-  if (look < 0.0001) look = 0.0001;
-  // The arctangent's radians are taken as degrees: at most 1.5708 degrees of correction.
-  double correction = std::atan(xtk_nm / look * kInterceptGain);
-  double s = dtk - correction - drift;
+double InterceptCorrection(double xtk_nm, double gs_kt) {
+  double look = gs_kt * kInterceptLookAheadSeconds / 3600.0;
+  if (!(look >= kInterceptMinLookAheadNm)) look = kInterceptMinLookAheadNm;
+  double c = std::atan(xtk_nm / look) * kRadToDeg;
+  if (!std::isfinite(c)) return 0.0;
+  if (c > kInterceptMaxDeg) c = kInterceptMaxDeg;
+  if (c < -kInterceptMaxDeg) c = -kInterceptMaxDeg;
+  return c;
+}
+
+double HeadingToSteer(double xtk_nm, double gs_kt, double dtk, double drift) {
+  double s = dtk - InterceptCorrection(xtk_nm, gs_kt) - drift;
   if (s > 360.0) s -= 360.0;
   if (s < 0.0) s += 360.0;
   return s;
 }
-

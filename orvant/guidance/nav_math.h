@@ -21,7 +21,13 @@ int32_t GroundSpeedKnots(const AircraftSnapshot& a, double divisor);
 double TrueTrack(const AircraftSnapshot& a, double gs_kmh);
 // Track minus true heading, -180..180; 0 at 10 km/h or less.
 double DriftAngle(const AircraftSnapshot& a);
-double MagneticTrack(const AircraftSnapshot& a);          // drift + magnetic heading, 0..360
+// The navigator's heading frame is magnetic with the variation it uses at the aircraft
+// (AircraftVariation); beyond the variation model's latitudes that is true. FrameOffset is the
+// simulator's variation minus that one (0 inside the model's latitudes): the simulator's
+// magnetic heading plus FrameOffset is the heading in the navigator's frame.
+double FrameOffset(const AircraftSnapshot& a);
+double NavigatorHeading(const AircraftSnapshot& a);       // 0..360, the navigator's frame
+double MagneticTrack(const AircraftSnapshot& a);          // drift + heading, 0..360, the navigator's frame
 int32_t MagneticTrackDisplay(const AircraftSnapshot& a);  // the same in whole degrees
 // The simulator's variation where the present latitude is within -60..+74, else 0.
 double AircraftVariation(const AircraftSnapshot& a);
@@ -55,7 +61,19 @@ double ObsCrossTrackKm(double to_lat, double to_lon, double ac_lat, double ac_lo
 
 // ---------------------------------------------------------------- steering
 
-// Heading 0..360 to steer for a cross-track xtk (NM, positive right), a distance to TO (NM), a
-// desired track (degrees) and the aircraft's drift angle (DriftAngle). The intercept correction
-// never exceeds 1.5708 degrees.
-double HeadingToSteer(double xtk_nm, double dis_nm, double dtk, double drift);
+// The intercept: degrees to turn from the desired track towards the course for a cross-track
+// (NM, positive right; a positive result turns left). The aircraft aims at a point on the course
+// a look-ahead ahead of abeam, the look-ahead being the distance flown in
+// kInterceptLookAheadSeconds (at least kInterceptMinLookAheadNm): the correction grows with the
+// cross-track, is 0 on the course and never exceeds kInterceptMaxDeg. The look-ahead in time
+// gives every speed the same closing time, long enough for an autopilot that rolls in over a few
+// seconds and turns at standard rate to meet the course without overshoot.
+constexpr double kInterceptLookAheadSeconds = 20.0;
+constexpr double kInterceptMinLookAheadNm = 0.25;
+constexpr double kInterceptMaxDeg = 45.0;
+double InterceptCorrection(double xtk_nm, double gs_kt);
+
+// Heading 0..360 to steer for a cross-track xtk (NM, positive right), a ground speed (knots), a
+// desired track (degrees) and the aircraft's drift angle (DriftAngle): the desired track less the
+// intercept correction and the drift.
+double HeadingToSteer(double xtk_nm, double gs_kt, double dtk, double drift);

@@ -17,6 +17,10 @@
 
 namespace {
 
+// The leg the NAV pages show: none without a usable present position, so that the pages show the
+// FLAG and dashes as for any loss of readiness rather than the last leg's stale figures.
+const ActiveLeg* ShownLeg(const AircraftFix& a) { return a.has_fix ? ActiveLegRecord() : nullptr; }
+
 constexpr char kDeg = static_cast<char>(kCharDegree);
 constexpr int32_t kDashesBelowKnots = 3;
 constexpr int kMaxEteHours = 99;
@@ -87,7 +91,7 @@ void EteText(const ActiveLeg* leg, const AircraftFix& a, char* out, int cap) {
 }
 
 void Nav1(int c, const AircraftFix& a) {
-  const ActiveLeg* leg = ActiveLegRecord();
+  const ActiveLeg* leg = ShownLeg(a);
   if (leg != nullptr) {
     LegIdents(0, c, *leg, a, 5);
     PutText(1, c, kAttrSmall, "+++++ +++++");
@@ -144,7 +148,7 @@ void Nav2(int c, const AircraftFix& a) {
 }
 
 void Nav3(PageWindow w, int c, const AircraftFix& a, bool cursor) {
-  const ActiveLeg* leg = ActiveLegRecord();
+  const ActiveLeg* leg = ShownLeg(a);
   bool obs = NavigationMode() == kModeObs;
   if (leg != nullptr) {
     LegIdents(0, c, *leg, a, 5);
@@ -200,7 +204,7 @@ void Nav4(int c, const AircraftFix& a, const NavCursorView& cursor) {
   PutText(1, c, 0, "%11s", "");
   PutText(2, c, 0, "IND %05dFT", Bounded(IndicatedAltitudeFt(a), kMinFeet, kMaxFeet));
   PutText(3, c, 0, "SEL:%05dFT", v.selected_alt_ft);
-  const ActiveLeg* leg = ActiveLegRecord();
+  const ActiveLeg* leg = ShownLeg(a);
   char ident[8] = " ";
   if (v.status != kVnavInactive) {
     CopyChars(v.ident, ident, 5);
@@ -239,7 +243,7 @@ void DrawNavPage(PageWindow window, int page, const AircraftFix& a, const NavCur
 
 void DrawCombinedNav1(const AircraftFix& a) {
   for (int row = 0; row < 6; ++row) SetAttr(row, 0, kScreenColumns, 0);
-  const ActiveLeg* leg = ActiveLegRecord();
+  const ActiveLeg* leg = ShownLeg(a);
   if (leg != nullptr) {
     LegIdents(0, 0, *leg, a, 11);
   } else {

@@ -11,6 +11,9 @@ namespace {
 
 const FlightPlan& Fpl0() { return g_flight_plans[0]; }
 
+// Farther than this between two periodic steps is a new position, not flight.
+constexpr double kRepositionNm = 5.0;
+
 int Fpl0Count() {
   int n = Fpl0().count;
   return n < 0 ? 0 : (n > kPlanEntryCapacity ? kPlanEntryCapacity : n);
@@ -18,7 +21,20 @@ int Fpl0Count() {
 
 bool HasWaypoint(int i) { return i >= 0 && i < Fpl0Count() && Fpl0().entries[i].waypoint != nullptr; }
 
+// FPL 0 entries i and j (both with a waypoint) stand at the same place: the leg between them
+// has no length and no course, and is passed over.
+bool SamePlace(int i, int j) {
+  const Waypoint* a = Fpl0().entries[i].waypoint;
+  const Waypoint* b = Fpl0().entries[j].waypoint;
+  return SamePoint(a->lat, a->lon, b->lat, b->lon);
+}
+
 }  // namespace
+
+bool SamePoint(double lat1, double lon1, double lat2, double lon2) {
+  constexpr double kSamePlaceDeg = 1e-9;  // some 0.1 mm
+  return std::fabs(lat1 - lat2) <= kSamePlaceDeg && std::fabs(WrapSigned180(lon1 - lon2)) <= kSamePlaceDeg;
+}
 
 int FindInFpl0(const Waypoint* w, int from) {
   if (w == nullptr) return -1;
@@ -41,8 +57,11 @@ int PositionBasedChoice(const AircraftFix& a) {
   int n = Fpl0Count();
   int listed[kPlanEntryCapacity];
   int count = 0;
+  // A waypoint at the same place as the one listed before it closes a leg of no length: it is
+  // left out, so that leg is never chosen.
   for (int i = 0; i < n; ++i)
-    if (p.entries[i].waypoint != nullptr) listed[count++] = i;
+    if (p.entries[i].waypoint != nullptr && (count == 0 || !SamePlace(listed[count - 1], i)))
+      listed[count++] = i;
   if (count < 2 || !a.has_fix) return 0;
 
   // The first waypoint leads a leg only until the route has sequenced past its first leg: on
@@ -98,13 +117,18 @@ bool PositionLeg(const AircraftFix& a, FlightPlanEntry* from, FlightPlanEntry* t
   return true;
 }
 
-bool BuildNextLeg(ActiveLeg* out) {
+bool BuildNextLeg(ActiveLeg* out, int* to_index) {
   const RouteState& r = Route();
   int32_t type = NavigationType();
   if (type != kNavPlan && type != kNavDirectPlan) return false;
   int i = r.active_index;
   if (!HasWaypoint(i)) ++i;
   if (!HasWaypoint(i) || !HasWaypoint(i + 1)) return false;
+  // A waypoint repeated after the active one makes a leg of no length: the next leg starts at
+  // the last repetition instead.
+  while (HasWaypoint(i + 1) && SamePlace(i, i + 1)) ++i;
+  if (!HasWaypoint(i + 1)) return false;
+  if (to_index != nullptr) *to_index = i + 1;
   const Waypoint* f = Fpl0().entries[i].waypoint;
   const Waypoint* t = Fpl0().entries[i + 1].waypoint;
   *out = ActiveLeg{};
@@ -137,6 +161,49 @@ bool NextWaypoint(double* lat, double* lon) {
   return true;
 }
 
+namespace {
+
+// The position-based choice activates the leg of FPL 0 it finds (type 1), or clears type 1.
+void ChooseLegByPosition(const AircraftFix& a) {
+  RouteState& r = MutableRoute();
+  FlightPlanEntry from, to;
+  int to_index = 0;
+  if (!PositionLeg(a, &from, &to, &to_index)) {
+    DeactivateLeg(kNavPlan);
+    return;
+  }
+  int32_t now = NavigationType();
+  // The activation takes effect unless a Direct-To holds it (see ActivateLeg); the index must
+  // be in place before its guidance step looks for the next leg.
+  bool takes = now == kNavPlan || now == kNavNone ||
+               (r.active && r.leg.kind == kLegReanchored && r.leg.to_flag == 0);
+  if (!takes) return;
+  r.active_index = to_index;
+  r.anticipating = 0;
+  ActivateLeg(from, to, kNavPlan, a);
+}
+
+// The flown leg of FPL 0 after FPL 0 changed: its TO found again (where it was first), the leg
+// re-made when its FROM changed. False when FPL 0 no longer holds it as a leg.
+bool KeepPlanLeg(const AircraftFix& a) {
+  RouteState& r = MutableRoute();
+  const Waypoint* to = r.leg.to_waypoint;
+  int i = r.active_index;
+  if (!HasWaypoint(i) || Fpl0().entries[i].waypoint != to) i = FindInFpl0(to, i);
+  if (i <= 0) return false;
+  int f = WaypointAtOrBefore(&Fpl0(), i - 1);
+  if (f < 0 || SamePlace(f, i)) return false;
+  if (i == r.active_index && Fpl0().entries[f].waypoint == r.leg.from_waypoint) return true;
+  r.active_index = i;
+  r.anticipating = 0;
+  ActivateLeg(Fpl0().entries[f], Fpl0().entries[i], kNavPlan, a);
+  return true;
+}
+
+}  // namespace
+
+void ChooseLegOnNextEvaluation() { MutableRoute().choose_leg = 1; }
+
 void ReevaluateRouteFor(const AircraftFix& a) {
   RouteState& r = MutableRoute();
   if (NavigationType() == kNavDirect) {
@@ -148,24 +215,37 @@ void ReevaluateRouteFor(const AircraftFix& a) {
     }
   }
   if (!a.has_fix) return;  // no position: the route stays as it was
+  // The aircraft put somewhere else at once (the simulator's position changed by more than any
+  // aircraft flies in a step) starts the route afresh, as a power-up there would.
+  if (r.have_last_fix &&
+      GreatCircleDistanceKm(r.last_lat, r.last_lon, a.lat, a.lon) * kKmToNm > kRepositionNm)
+    r.choose_leg = 1;
+  // On the ground the route has not begun: its leg follows the position until the step the
+  // aircraft leaves the ground, whose choice starts the flight.
+  if (a.on_ground != 0 || r.last_on_ground != 0) r.choose_leg = 1;
+  r.last_on_ground = a.on_ground;
+  r.have_last_fix = 1;
+  r.last_lat = a.lat;
+  r.last_lon = a.lon;
   const FlightPlan& p = Fpl0();
   if (WaypointCount(&p) >= 2) {
-    FlightPlanEntry from, to;
-    int to_index = 0;
-    if (PositionLeg(a, &from, &to, &to_index)) {
-      int32_t now = NavigationType();
-      // The activation takes effect unless a Direct-To holds it (see ActivateLeg); the index
-      // must be in place before its guidance step looks for the next leg.
-      bool takes = now == kNavPlan || now == kNavNone ||
-                   (r.active && r.leg.kind == kLegReanchored && r.leg.to_flag == 0);
-      if (takes) r.active_index = to_index;
-      ActivateLeg(from, to, kNavPlan, a);
+    int32_t now = NavigationType();
+    bool direct = now == kNavDirect || now == kNavDirectPlan;
+    if (direct) {
+      // A Direct-To holds the route, except a leg re-anchored on the return from OBS that
+      // already shows FROM: the plan's leg is then chosen once by position.
+      if (r.active && r.leg.kind == kLegReanchored && r.leg.to_flag == 0) ChooseLegByPosition(a);
+    } else if (now == kNavPlan && r.active && !r.choose_leg) {
+      // A leg of FPL 0 is flown: it changes only by sequencing in the guidance step, or when
+      // FPL 0 no longer holds it.
+      if (!KeepPlanLeg(a)) ChooseLegByPosition(a);
     } else {
-      DeactivateLeg(kNavPlan);
+      ChooseLegByPosition(a);
     }
   } else {
     DeactivateLeg(kNavPlan);
   }
+  r.choose_leg = 0;
 
   // Distances to go along FPL 0 from the present position.
   int32_t type = NavigationType();

@@ -5,8 +5,11 @@
 #include "guidance/active_route.h"
 
 RouteState& MutableRoute();
-// Builds the next FPL 0 leg after the active index; false when there is none.
-bool BuildNextLeg(ActiveLeg* out);
+// Builds the next FPL 0 leg after the active index, passing over legs of no length; false when
+// there is none. to_index (optional) receives the FPL 0 index of its TO.
+bool BuildNextLeg(ActiveLeg* out, int* to_index = nullptr);
+// Two points closer than a tenth of a millimetre: a leg between them has no length.
+bool SamePoint(double lat1, double lon1, double lat2, double lon2);
 // The FPL 0 leg chosen by position (FROM: the nearest earlier entry with a waypoint); false when
 // there is none.
 bool PositionLeg(const AircraftFix& a, FlightPlanEntry* from, FlightPlanEntry* to, int* to_index);

@@ -144,6 +144,7 @@ bool ApplySimPlanImportFor(const AircraftFix& a) {
   fpl0.count = g_buffer.count;
   const bool written = SavePlan(0);
   NoteFpl0Replaced();
+  ChooseLegOnNextEvaluation();
   ReevaluateRouteFor(a);
   g_buffer.count = 0;
   return written;

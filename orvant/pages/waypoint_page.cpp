@@ -465,7 +465,7 @@ void PutNearestBearingRows(const NearestEntry& e, bool by_heading) {
   double bearing = std::isfinite(e.bearing_mag) ? e.bearing_mag : 0.0;
   int whole = static_cast<int>(bearing) % 360;
   if (whole < 0) whole += 360;
-  const double reference = by_heading ? StepAircraft().heading_mag : MagneticTrack(StepAircraft());
+  const double reference = by_heading ? NavigatorHeading(StepAircraft()) : MagneticTrack(StepAircraft());
   double diff = std::remainder(bearing - reference, 360.0);
   const bool to = std::fabs(diff) <= kToWithinDeg;
   PutText(4, 12, 0, "%-5s%03d%c%s", "", whole, kCharDegree, to ? "TO" : "FR");

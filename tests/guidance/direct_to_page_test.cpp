@@ -159,8 +159,12 @@ TEST_F(DirectToPageTest, TypingAnIdentCompletesItAndActivatesADirectToOutsideThe
   SetPlan(0, {"AAA", "BBB"});
   Fly(55.0, 37.5, 90);
   Dispatch(kKeyDirectTo);
-  // From a blank field the first step forward gives A; the 24th gives X.
-  for (int i = 0; i < 24; ++i) Dispatch(kKeyLeftInnerForward);
+  // Typing starts over the proposal BBB: the first step turns its B into C (completed from the
+  // database), the 22nd into X.
+  Dispatch(kKeyLeftInnerForward);
+  Dispatch(kEventTick);
+  EXPECT_EQ(LeftRow(2), "  CCC      ");
+  for (int i = 1; i < 22; ++i) Dispatch(kKeyLeftInnerForward);
   Dispatch(kEventTick);
   EXPECT_EQ(LeftRow(2), "  XXX      ");  // completed from the database
   Dispatch(kKeyEnt);  // one record: the candidate

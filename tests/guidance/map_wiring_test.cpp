@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "display/map_model.h"
 #include "display/overlay_inputs.h"
 #include "guidance/guidance_fixture.h"
 #include "guidance/nav5_page.h"
@@ -101,6 +102,24 @@ TEST_F(MapWiringTest, TheStepPublishesTheNeedleAndItsFlagWithoutALeg) {
   ResetGuidance();
   GuidanceStepFor(Aircraft(kLegLat, 37.5, 90, 250));
   EXPECT_EQ(CurrentDeviation().valid, 0);
+}
+
+
+// Beyond 74 N the navigator's bearings are true; the simulator's heading is magnetic with its
+// own variation there. The track-up and heading-up map turn by the true track and heading, so a
+// station dead ahead is drawn on the nose (true bearing typed: due north along the meridian).
+TEST_F(MapWiringTest, BeyondTheVariationModelTheMapTurnsInTheFrameOfItsBearings) {
+  AircraftSnapshot s = Snapshot(80.0, 20.0, 0.0, 250);  // northbound along 20 E
+  s.variation = 31.8;                                  // the simulator's, east
+  s.heading_mag = 360.0 - 31.8;
+  MapInputs in;
+  GatherMapInputs(s, &in);
+  EXPECT_EQ(in.track_display, 360);  // true north (0 shown as 360)
+  EXPECT_NEAR(std::fmod(in.heading_mag, 360.0), 0.0, 1e-9);  // true north
+  double x = 0, y = 0;
+  ASSERT_TRUE(ProjectPoint(in, in.track_display, 81.0, 20.0, &x, &y));  // 60 NM ahead
+  EXPECT_NEAR(x, 0.0, 0.01);
+  EXPECT_GT(y, 59.0);
 }
 
 }  // namespace

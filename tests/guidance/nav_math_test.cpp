@@ -95,15 +95,47 @@ TEST(NavMath, DisplayRounding) {
   for (const Row& r : rows) EXPECT_EQ(r.fn(r.in), r.out) << r.name;
 }
 
-TEST(NavMath, HeadingToSteerAtZeroDistanceGivesTheFullCorrection) {
+// The intercept aims at a point on the course 20 s of flight ahead of abeam (at least 0.25 NM):
+// correction = atan(xtk / look-ahead) in degrees, at most 45 degrees either way.
+TEST(NavMath, InterceptCorrectionAimsAtALookAheadPointAndIsLimited) {
+  struct Row {
+    double xtk_nm, gs_kt, degrees;
+  };
+  const Row rows[] = {
+      {0.0, 250, 0.0},
+      {0.1, 250, 4.1182},     // look-ahead 1.3889 NM
+      {1.0, 250, 35.7539},
+      {-1.0, 250, -35.7539},
+      {1.0, 120, 45.0},       // look-ahead 0.6667 NM: atan gives 56.3, beyond the limit
+      {1.0, 450, 21.8014},    // look-ahead 2.5 NM
+      {0.1, 30, 21.8014},     // look-ahead 0.1667 NM raised to 0.25 NM
+      {5.0, 0, 45.0},         // standing: the least look-ahead
+      {-80.0, 250, -45.0},
+  };
+  for (const Row& r : rows)
+    EXPECT_NEAR(InterceptCorrection(r.xtk_nm, r.gs_kt), r.degrees, 1e-4) << r.xtk_nm << " " << r.gs_kt;
+  // Grows with the cross-track on both sides, never beyond 45 degrees.
+  for (double gs : {60.0, 120.0, 250.0, 450.0}) {
+    double previous = -90;
+    for (double x = -6; x <= 6; x += 0.01) {
+      double c = InterceptCorrection(x, gs);
+      EXPECT_GE(c, previous) << x << " " << gs;
+      EXPECT_LE(std::fabs(c), 45.0);
+      previous = c;
+    }
+  }
+  EXPECT_EQ(InterceptCorrection(NAN, 250), 0.0);
+}
+
+TEST(NavMath, HeadingToSteerTakesOutTheCorrectionAndTheDrift) {
   SetAircraft(0, 0, 0, 0, 90, 90, 0);  // standing: no drift
-  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 90.0, DriftAngle(g_ac)), 90.0 - std::atan(0.01 / 0.0001 * kInterceptGain), 1e-9);
-  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 90.0, DriftAngle(g_ac)), 88.4294, 0.001);
-  EXPECT_NEAR(HeadingToSteer(-0.01, 0.0, 90.0, DriftAngle(g_ac)), 91.5706, 0.001);
-  // 0.01 NM at 10 NM look-ahead: arctan(0.0573) = 0.057.
-  EXPECT_NEAR(HeadingToSteer(0.01, 25.0, 90.0, DriftAngle(g_ac)), 90.0 - 0.0572, 0.0005);
+  // Right of course turns left; left of course turns right.
+  EXPECT_NEAR(HeadingToSteer(1.0, 250, 90.0, DriftAngle(g_ac)), 90.0 - 35.7539, 1e-4);
+  EXPECT_NEAR(HeadingToSteer(-1.0, 250, 90.0, DriftAngle(g_ac)), 90.0 + 35.7539, 1e-4);
+  EXPECT_NEAR(HeadingToSteer(0.0, 250, 90.0, 7.0), 83.0, 1e-12);  // 7 degrees of drift right
   // Wraps into 0..360.
-  EXPECT_NEAR(HeadingToSteer(0.01, 0.0, 0.5, DriftAngle(g_ac)), 360.0 + 0.5 - 1.5706, 0.001);
+  EXPECT_NEAR(HeadingToSteer(1.0, 250, 10.0, 0.0), 360.0 + 10.0 - 35.7539, 1e-4);
+  EXPECT_NEAR(HeadingToSteer(-1.0, 250, 350.0, 0.0), 350.0 + 35.7539 - 360.0, 1e-4);
 }
 
 TEST(NavMath, TurnAnticipationAtOneHundredKnots) {

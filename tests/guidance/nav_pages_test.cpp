@@ -41,19 +41,32 @@ class NavPagesTest : public GuidanceTest {
   }
 };
 
-TEST_F(NavPagesTest, WithoutALegNav1FlagsAndNav3ShowsDashes) {
-  AircraftFix a = Aircraft(55, 37, 90, 120);
-  Draw(1, a);
-  EXPECT_EQ(Row(0), "           ");
-  EXPECT_EQ(Row(1), "++F L A G++");
-  EXPECT_EQ(GetAttr(1, 2) & kAttrInverse, kAttrInverse);
-  EXPECT_EQ(Row(2), "DIS  --.-NM");
-  EXPECT_EQ(Row(3), "GS    120KT");
-  EXPECT_EQ(Row(4), "ETE   --:--");
-  EXPECT_EQ(Row(5), "BRG    ---" + kDeg);
-  Draw(3, a);
-  EXPECT_EQ(Row(1), "DTK    ---" + kDeg);
-  EXPECT_EQ(Row(3), "FLY  --.-NM");
+// Without a leg, and with a leg but a present position that is no position (latitude 1e12):
+// the FLAG and dashes, never the last leg's figures.
+TEST_F(NavPagesTest, WithoutALegOrAPositionNav1FlagsAndNav3ShowsDashes) {
+  for (bool with_leg : {false, true}) {
+    SCOPED_TRACE(with_leg ? "leg, impossible position" : "no leg");
+    AircraftFix a = Aircraft(55, 37, 90, 120);
+    if (with_leg) {
+      ActiveLeg& leg = Leg();
+      leg.distance_nm = 12.3;
+      leg.bearing = 90;
+      AircraftFix raw = a;
+      raw.lat = 1e12;
+      a = SanitizeFix(raw);
+    }
+    Draw(1, a);
+    EXPECT_EQ(Row(0), "           ");
+    EXPECT_EQ(Row(1), "++F L A G++");
+    EXPECT_EQ(GetAttr(1, 2) & kAttrInverse, kAttrInverse);
+    EXPECT_EQ(Row(2), "DIS  --.-NM");
+    EXPECT_EQ(Row(3), "GS    120KT");
+    EXPECT_EQ(Row(4), "ETE   --:--");
+    EXPECT_EQ(Row(5), "BRG    ---" + kDeg);
+    Draw(3, a);
+    EXPECT_EQ(Row(1), "DTK    ---" + kDeg);
+    EXPECT_EQ(Row(3), "FLY  --.-NM");
+  }
 }
 
 TEST_F(NavPagesTest, DistanceCrossTrackAndTimeRows) {

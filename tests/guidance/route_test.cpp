@@ -145,9 +145,9 @@ TEST_F(RouteTest, ARoundTripDirectToTheDestinationIsNotTakenForTheDeparture) {
   EXPECT_EQ(NavigationType(), kNavDirect);
 }
 
-// A round trip: leaving, the departure leads the first leg; coming home, the departure ahead
-// again is the destination, never the start of the route (which would turn the aircraft back
-// onto AAA>BBB, and on a loop flip the leg between the two every few steps).
+// A round trip activated at points along it (each case a fresh choice by position): leaving,
+// the departure leads the first leg; coming home, the departure ahead again is the destination,
+// never the start of the route.
 TEST_F(RouteTest, ARoundTripLeavesAndComesHomeOnTheRightLegs) {
   SetPlan(0, {"AAA", "BBB", "CCC", "DDD", "EEE", "AAA"});
   struct Case {
@@ -161,6 +161,7 @@ TEST_F(RouteTest, ARoundTripLeavesAndComesHomeOnTheRightLegs) {
       {55.1, 37.05, 197, "EEE>AAA", 5},
   };
   for (const Case& c : cases) {
+    ChooseLegOnNextEvaluation();
     Step(Aircraft(c.lat, c.lon, c.track, 250));
     EXPECT_EQ(From() + ">" + To(), c.leg) << c.lat << " " << c.lon;
     EXPECT_EQ(ActiveIndex(), c.active) << c.lat << " " << c.lon;

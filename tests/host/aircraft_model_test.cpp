@@ -1,6 +1,7 @@
 // The aircraft behind the token variables: flying, turning with the autopilot, token units.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "aircraft_model.h"
@@ -29,7 +30,9 @@ TEST(AircraftModel, SixtySecondsNorthAt120KnotsIsTwoMiles) {
   EXPECT_GT(a.latitude_deg, 55.5);
 }
 
-TEST(AircraftModel, FollowsAutopilotHeadingAtThreeDegreesPerSecond) {
+// The autopilot's turn: it rolls in over 3 s (the rate of turn grows by 1 degree per second
+// each second), turns at most at standard rate, and rolls out onto the heading without passing it.
+TEST(AircraftModel, FollowsAutopilotHeadingRollingInUpToStandardRate) {
   Aircraft a;
   a.ground_speed_kt = 200;
   a.track_deg = a.heading_deg = 10;
@@ -37,11 +40,20 @@ TEST(AircraftModel, FollowsAutopilotHeadingAtThreeDegreesPerSecond) {
   a.follow_autopilot = true;
   a.have_autopilot_heading = true;
   a.autopilot_heading_mag = 85;
-  for (int frame = 0; frame < 200; ++frame) FlyStep(&a, 50);  // 10 s: 30 degrees
-  EXPECT_NEAR(a.track_deg, 40, 1e-9);
-  EXPECT_NEAR(a.heading_deg, 40, 1e-9);
-  for (int frame = 0; frame < 1000; ++frame) FlyStep(&a, 50);  // reaches it and stays
-  EXPECT_NEAR(a.track_deg, 90, 1e-9);
+  // 1 s of 50 ms frames: rates 0.05, 0.10 ... 1.00 degrees per second, 0.525 degrees turned.
+  for (int frame = 0; frame < 20; ++frame) FlyStep(&a, 50);
+  EXPECT_NEAR(a.turn_rate_dps, 1.0, 1e-9);
+  EXPECT_NEAR(a.track_deg, 10 + 0.05 * 0.05 * (20 * 21 / 2), 1e-9);
+  double previous = a.track_deg, fastest = 0;
+  for (int frame = 0; frame < 1200; ++frame) {  // one minute
+    FlyStep(&a, 50);
+    fastest = std::max(fastest, (a.track_deg - previous) / 0.05);
+    ASSERT_LE(a.track_deg, 90 + 1e-9) << frame;  // never beyond the heading asked for
+    previous = a.track_deg;
+  }
+  EXPECT_NEAR(fastest, 3.0, 1e-9);  // standard rate, not more
+  EXPECT_NEAR(a.track_deg, 90, 1e-3);
+  EXPECT_NEAR(a.heading_deg, a.track_deg, 1e-9);
 }
 
 TEST(AircraftModel, TurnsTheShortWayAcrossNorth) {
@@ -49,8 +61,11 @@ TEST(AircraftModel, TurnsTheShortWayAcrossNorth) {
   a.track_deg = a.heading_deg = 350;
   a.follow_autopilot = a.have_autopilot_heading = true;
   a.autopilot_heading_mag = 20;
-  for (int frame = 0; frame < 20; ++frame) FlyStep(&a, 50);  // 1 s
-  EXPECT_NEAR(a.track_deg, 353, 1e-9);
+  for (int frame = 0; frame < 60; ++frame) FlyStep(&a, 50);  // 3 s: right, rolling in
+  EXPECT_GT(a.track_deg, 350);
+  EXPECT_NEAR(a.turn_rate_dps, 3.0, 1e-9);
+  for (int frame = 0; frame < 1200; ++frame) FlyStep(&a, 50);
+  EXPECT_NEAR(a.track_deg, 20, 1e-3);
 }
 
 TEST(AircraftModel, WithoutFollowingTheTrackHolds) {
