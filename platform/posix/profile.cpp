@@ -40,6 +40,14 @@ bool ReadWhole(const std::string& path, std::string* text, bool* exists) {
   return ok;
 }
 
+// The text of the profile file named by a Windows path. A file that opens as written needs no
+// resolving (see OpenFile).
+void ReadProfileFile(const char* file, std::string* text, bool* exists) {
+  std::string written;
+  if (posix::PathAsWritten(file, &written) && ReadWhole(written, text, exists) && *exists) return;
+  ReadWhole(posix::ResolvePath(file), text, exists);
+}
+
 bool WriteAtomically(const std::string& path, const std::string& text) {
   std::string tmp = path + ".~XXXXXX";
   int fd = mkstemp(tmp.data());
@@ -67,7 +75,7 @@ uint32_t ReadProfileString(const char* section, const char* key, const char* dfl
   bool exists = false;
   if (file) {
     ProfileGuard guard;
-    ReadWhole(posix::ResolvePath(file), &text, &exists);
+    ReadProfileFile(file, &text, &exists);
   }
   return profile::GetString(text, section, key, dflt, out, cap);
 }
@@ -90,7 +98,7 @@ uint32_t ReadProfileInt(const char* section, const char* key, int32_t dflt, cons
   bool exists = false;
   if (file) {
     ProfileGuard guard;
-    ReadWhole(posix::ResolvePath(file), &text, &exists);
+    ReadProfileFile(file, &text, &exists);
   }
   return profile::GetInt(text, section, key, dflt);
 }
