@@ -33,7 +33,7 @@ TEST(PackedIdent, DecodesTheKnownValues) {
 }
 
 TEST(PackedIdent, WriterEncodingAndDatabaseKeyAgree) {
-  for (const char* ident : {"UUEE", "KJFK", "A", "SUKAV", "VCVA", "Z9", "12345"}) {
+  for (const char* ident : {"UUEE", "KJFK", "A", "SUKAV", "VCVA", "Z9", "12345", "K3X", "ZZZZ9"}) {
     uint32_t v = EncodeIdent(ident);
     EXPECT_EQ(Decode(v), ident);
     EXPECT_EQ(v, PackedIdent(ident)) << ident;
