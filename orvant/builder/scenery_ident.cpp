@@ -28,8 +28,7 @@ constexpr DigitPairs kDigitPairs;
 size_t DecodePackedIdent(uint32_t value, char out[kSceneryIdentCap]) {
   uint32_t rest = value >> 5;  // 27 bits: at most six digits
   if (rest == 0) {
-    out[0] = '0';
-    out[1] = '\0';
+    std::memcpy(out, "0\0\0\0\0\0\0", kSceneryIdentCap);
     return 1;
   }
   // The digits from the last one backwards, two at a time, into the end of a buffer from which

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Decoded idents go into the database lines as small texts, copied whole from their buffers.
+static_assert(kSceneryIdentCap >= kSmallTextRoom);
+
 // Section types.
 constexpr uint32_t kSectionAirports = 3;
 constexpr uint32_t kSectionVors = 19;
@@ -210,7 +213,7 @@ void WriteAirport(ByteView rec, const NameList* names, RecordText* text, Scenery
   if (rec.size < kAirportHeaderSize) return;
   uint32_t packed = U32At(rec, 40);
   char ident_text[kSceneryIdentCap];
-  const std::string_view ident(ident_text, DecodePackedIdent(packed, ident_text));
+  const SmallText ident{ident_text, DecodePackedIdent(packed, ident_text)};
   int64_t entry = names ? FindIdentEntry(*names, packed) : -1;
   uint64_t at = entry >= 0 ? names->idents_offset + uint64_t{kIdentEntrySize} * entry : 0;
   text->size = 0;
@@ -248,9 +251,9 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
   uint8_t type = U8At(rec, 6);
   if (type == 4) return;  // an ILS, not a VOR
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
-  const std::string_view ident(ident_text, DecodePackedIdent(U32At(rec, 32), ident_text));
-  const std::string_view region(region_text, DecodeRegionOfWord(U32At(rec, 36), region_text));
-  const std::string_view airport(airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text));
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 32), ident_text)};
+  const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 36), region_text)};
+  const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text)};
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
@@ -278,9 +281,9 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
 void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kNdbSize) return;
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
-  const std::string_view ident(ident_text, DecodePackedIdent(U32At(rec, 32), ident_text));
-  const std::string_view region(region_text, DecodeRegionOfWord(U32At(rec, 36), region_text));
-  const std::string_view airport(airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text));
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 32), ident_text)};
+  const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 36), region_text)};
+  const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text)};
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 12)), "] Lat=[", Latitude(U32At(rec, 16)),
       "] ICAO_ID=[", ident, "] Type=[", Int{U16At(rec, 6)}, "] REGION_ID=[", region,
@@ -301,15 +304,15 @@ void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
 
 // Waypoints and markers whose ident is one character long or starts with "0" are not
 // navigation points the pilot can enter.
-bool UsableIdent(std::string_view ident) { return ident[0] != '0' && ident.size() > 1; }
+bool UsableIdent(SmallText ident) { return ident.bytes[0] != '0' && ident.size > 1; }
 
 void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kWaypointSize) return;
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
-  const std::string_view ident(ident_text, DecodePackedIdent(U32At(rec, 20), ident_text));
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 20), ident_text)};
   if (!UsableIdent(ident)) return;
-  const std::string_view region(region_text, DecodeRegionOfWord(U32At(rec, 24), region_text));
-  const std::string_view airport(airport_text, DecodeAirportOfWord(U32At(rec, 24), airport_text));
+  const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 24), region_text)};
+  const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 24), airport_text)};
   uint8_t type = U8At(rec, 6);
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
@@ -327,9 +330,9 @@ void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
 void WriteMarker(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kMarkerSize) return;
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap];
-  const std::string_view ident(ident_text, DecodePackedIdent(U32At(rec, 20), ident_text));
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 20), ident_text)};
   if (!UsableIdent(ident)) return;
-  const std::string_view region(region_text, DecodePackedIdent(U16At(rec, 24), region_text));
+  const SmallText region{region_text, DecodePackedIdent(U16At(rec, 24), region_text)};
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] ICAO_ID=[", ident, "] REGION_ID=[", region, "] TYPE=[", Int{U8At(rec, 7)},
