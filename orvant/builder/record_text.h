@@ -8,7 +8,7 @@
 //
 // A record is written into a RecordText with Put(text, piece, piece, ...): a piece is a text
 // (std::string_view or a NUL-terminated string), Fixed{value, decimals},
-// ExactFixed{numerator, shift}, Int{value} or Unsigned{value, min_digits}.
+// ExactFixed{numerator, shift}, Int{value}, Unsigned{value, min_digits} or SmallText{bytes, size}.
 //
 // Pure functions; any thread.
 #pragma once
@@ -77,12 +77,20 @@ struct Unsigned {  // "%.<min_digits>u"
   uint32_t value;
   int min_digits;
 };
+// A text of at most kSmallTextRoom bytes held in a buffer of at least that many (an ident, a
+// region): copied as one fixed-size block, of which only its own bytes count.
+inline constexpr size_t kSmallTextRoom = 8;
+struct SmallText {
+  const char* bytes;
+  size_t size;  // at most kSmallTextRoom
+};
 
 // The most bytes a piece can take, and the writing of it at p (answering the end).
 inline size_t PieceBound(std::string_view piece) { return piece.size(); }
 inline size_t PieceBound(Fixed) { return kFixedTextCap; }
 inline size_t PieceBound(ExactFixed) { return kFixedTextCap; }
 inline size_t PieceBound(Int) { return 11; }
+inline size_t PieceBound(SmallText) { return kSmallTextRoom; }
 inline size_t PieceBound(Unsigned piece) {
   return piece.min_digits > 10 ? static_cast<size_t>(piece.min_digits) : 10;
 }
@@ -100,6 +108,10 @@ inline char* WritePiece(char* p, ExactFixed piece) {
   return p + FormatExactFixed6(piece.numerator, piece.shift, p);
 }
 char* WritePiece(char* p, Int piece);
+inline char* WritePiece(char* p, SmallText piece) {
+  std::memcpy(p, piece.bytes, kSmallTextRoom);
+  return p + (piece.size < kSmallTextRoom ? piece.size : kSmallTextRoom);
+}
 inline char* WritePiece(char* p, Unsigned piece) {
   return p + FormatUnsigned(piece.value, piece.min_digits > 32 ? 32 : piece.min_digits, p);
 }
@@ -111,6 +123,7 @@ inline Fixed AsPiece(Fixed piece) { return piece; }
 inline ExactFixed AsPiece(ExactFixed piece) { return piece; }
 inline Int AsPiece(Int piece) { return piece; }
 inline Unsigned AsPiece(Unsigned piece) { return piece; }
+inline SmallText AsPiece(SmallText piece) { return piece; }
 
 template <typename... Pieces>
 void PutPieces(RecordText* text, const Pieces&... pieces) {

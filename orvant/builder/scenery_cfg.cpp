@@ -63,14 +63,19 @@ std::vector<int> AreaSections(const char* cfg_path) {
   return numbers;
 }
 
-int CountListedAreas(const char* cfg_path) {
-  int total = 0;
-  SceneryArea area;
+std::vector<ListedArea> ListedAreas(const char* cfg_path) {
+  std::vector<ListedArea> listed;
+  ListedArea area;
   for (int a : AreaSections(cfg_path)) {
-    ReadSceneryArea(cfg_path, a, &area);
-    if (SceneryAreaListed(area)) ++total;
+    area.number = a;
+    ReadSceneryArea(cfg_path, a, &area.keys);
+    if (SceneryAreaListed(area.keys)) listed.push_back(area);
   }
-  return total;
+  return listed;
+}
+
+int CountListedAreas(const char* cfg_path) {
+  return static_cast<int>(ListedAreas(cfg_path).size());
 }
 
 bool IsDiscArea(const char* remote) {

@@ -7,8 +7,8 @@
 // active flags and layer order are not looked at: every listed area is built, in section-number
 // order.
 //
-// Read through the platform's private-profile functions, nothing cached. Worker thread (the
-// database build).
+// Read through the platform's private-profile functions, nothing cached: a build reads the list
+// once, when it starts. Worker thread (the database build).
 #pragma once
 
 #include <cstddef>
@@ -38,6 +38,14 @@ bool SceneryAreaListed(const SceneryArea& area);
 // once (section names match without regard to letter case: "Area.001", "AREA.001"). Read from the
 // list of section names, so that the build asks for the keys of existing sections only.
 std::vector<int> AreaSections(const char* cfg_path);
+
+// The listed areas among 000 ... 998 with their keys, in ascending order of number (none for a
+// missing file): what a build walks, read once before it starts.
+struct ListedArea {
+  int number;
+  SceneryArea keys;
+};
+std::vector<ListedArea> ListedAreas(const char* cfg_path);
 
 // Number of listed areas among 000 ... 998 (0 for a missing file).
 int CountListedAreas(const char* cfg_path);

@@ -22,23 +22,25 @@ int FormatOf(const uint8_t* bytes, bool old_too) {
 
 // Reads the open file into buffer as far as its format says (see the header); answers the
 // format and the bytes read. buffer only grows: its bytes past the file's are left as they were,
-// so that reading does not first clear the room. A file that shrinks meanwhile is read as far as
-// it goes.
+// so that reading does not first clear the room. The first read asks for kFirstRead bytes, and a
+// file that gives fewer has been read whole without asking its size; a larger one is then
+// measured and read to its end. A file that shrinks meanwhile is read as far as it goes.
 int ReadByFormat(FILE* f, bool old_too, std::vector<uint8_t>* buffer, size_t* size) {
   *size = 0;
-  if (std::fseek(f, 0, SEEK_END) != 0) return kSceneryOther;
-  long end = std::ftell(f);
-  if (end < 2 || std::fseek(f, 0, SEEK_SET) != 0) return kSceneryOther;
-  size_t whole = static_cast<size_t>(end);
-  size_t first = whole < kFirstRead ? whole : kFirstRead;
-  if (buffer->size() < first) buffer->resize(first);
-  size_t got = std::fread(buffer->data(), 1, first, f);
+  if (buffer->size() < kFirstRead) buffer->resize(kFirstRead);
+  size_t got = std::fread(buffer->data(), 1, kFirstRead, f);
   if (got < 2) return kSceneryOther;
   int format = FormatOf(buffer->data(), old_too);
   if (format == kSceneryOther) return format;
-  if (got == first && whole > first) {
-    if (buffer->size() < whole) buffer->resize(whole);
-    got += std::fread(buffer->data() + first, 1, whole - first, f);
+  if (got == kFirstRead) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return kSceneryOther;
+    long end = std::ftell(f);
+    if (end < 0 || std::fseek(f, static_cast<long>(got), SEEK_SET) != 0) return kSceneryOther;
+    size_t whole = static_cast<size_t>(end);
+    if (whole > got) {
+      if (buffer->size() < whole) buffer->resize(whole);
+      got += std::fread(buffer->data() + got, 1, whole - got, f);
+    }
   }
   *size = got;
   return format;

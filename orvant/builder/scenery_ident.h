@@ -14,10 +14,11 @@
 
 inline constexpr size_t kSceneryIdentCap = 8;  // six characters, the terminator and one spare
 
-// Writes the decoded ident of a packed value into out (always terminated).
-void DecodePackedIdent(uint32_t value, char out[kSceneryIdentCap]);
+// Writes the decoded ident of a packed value into out (always terminated); answers its length.
+size_t DecodePackedIdent(uint32_t value, char out[kSceneryIdentCap]);
 
 // The region-and-airport word of NDBs, VORs and waypoints holds two packed values: the region
 // in its low 11 bits, the airport ident in bits 11..31.
-void DecodeRegionOfWord(uint32_t word, char out[kSceneryIdentCap]);
-void DecodeAirportOfWord(uint32_t word, char out[kSceneryIdentCap]);
+// Each answers the length of the ident written.
+size_t DecodeRegionOfWord(uint32_t word, char out[kSceneryIdentCap]);
+size_t DecodeAirportOfWord(uint32_t word, char out[kSceneryIdentCap]);

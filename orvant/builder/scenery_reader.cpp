@@ -15,6 +15,9 @@
 
 namespace {
 
+// Decoded idents go into the database lines as small texts, copied whole from their buffers.
+static_assert(kSceneryIdentCap >= kSmallTextRoom);
+
 // Section types.
 constexpr uint32_t kSectionAirports = 3;
 constexpr uint32_t kSectionVors = 19;
@@ -209,8 +212,8 @@ void PutNameWithin(RecordText* text, std::string_view open, ByteView name, std::
 void WriteAirport(ByteView rec, const NameList* names, RecordText* text, SceneryOutput* out) {
   if (rec.size < kAirportHeaderSize) return;
   uint32_t packed = U32At(rec, 40);
-  char ident[kSceneryIdentCap];
-  DecodePackedIdent(packed, ident);
+  char ident_text[kSceneryIdentCap];
+  const SmallText ident{ident_text, DecodePackedIdent(packed, ident_text)};
   int64_t entry = names ? FindIdentEntry(*names, packed) : -1;
   uint64_t at = entry >= 0 ? names->idents_offset + uint64_t{kIdentEntrySize} * entry : 0;
   text->size = 0;
@@ -247,10 +250,10 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kVorSize) return;
   uint8_t type = U8At(rec, 6);
   if (type == 4) return;  // an ILS, not a VOR
-  char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
-  DecodePackedIdent(U32At(rec, 32), ident);
-  DecodeRegionOfWord(U32At(rec, 36), region);
-  DecodeAirportOfWord(U32At(rec, 36), airport);
+  char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 32), ident_text)};
+  const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 36), region_text)};
+  const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text)};
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
@@ -277,10 +280,10 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
 
 void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kNdbSize) return;
-  char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
-  DecodePackedIdent(U32At(rec, 32), ident);
-  DecodeRegionOfWord(U32At(rec, 36), region);
-  DecodeAirportOfWord(U32At(rec, 36), airport);
+  char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 32), ident_text)};
+  const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 36), region_text)};
+  const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text)};
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 12)), "] Lat=[", Latitude(U32At(rec, 16)),
       "] ICAO_ID=[", ident, "] Type=[", Int{U16At(rec, 6)}, "] REGION_ID=[", region,
@@ -301,15 +304,15 @@ void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
 
 // Waypoints and markers whose ident is one character long or starts with "0" are not
 // navigation points the pilot can enter.
-bool UsableIdent(const char* ident) { return ident[0] != '0' && ident[1] != '\0'; }
+bool UsableIdent(SmallText ident) { return ident.bytes[0] != '0' && ident.size > 1; }
 
 void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kWaypointSize) return;
-  char ident[kSceneryIdentCap], region[kSceneryIdentCap], airport[kSceneryIdentCap];
-  DecodePackedIdent(U32At(rec, 20), ident);
+  char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 20), ident_text)};
   if (!UsableIdent(ident)) return;
-  DecodeRegionOfWord(U32At(rec, 24), region);
-  DecodeAirportOfWord(U32At(rec, 24), airport);
+  const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 24), region_text)};
+  const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 24), airport_text)};
   uint8_t type = U8At(rec, 6);
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
@@ -326,10 +329,10 @@ void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
 
 void WriteMarker(ByteView rec, RecordText* text, SceneryOutput* out) {
   if (rec.size < kMarkerSize) return;
-  char ident[kSceneryIdentCap], region[kSceneryIdentCap];
-  DecodePackedIdent(U32At(rec, 20), ident);
+  char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap];
+  const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 20), ident_text)};
   if (!UsableIdent(ident)) return;
-  DecodePackedIdent(U16At(rec, 24), region);
+  const SmallText region{region_text, DecodePackedIdent(U16At(rec, 24), region_text)};
   text->size = 0;
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] ICAO_ID=[", ident, "] REGION_ID=[", region, "] TYPE=[", Int{U8At(rec, 7)},

@@ -145,16 +145,17 @@ bool BuildDatabase(const char* root, BuildReport* report) {
   }
 
   std::string cfg = std::string(root) + kSceneryLibraryName;
-  int total = CountListedAreas(cfg.c_str());
+  const std::vector<ListedArea> areas = ListedAreas(cfg.c_str());
+  const int total = static_cast<int>(areas.size());
 
   SceneryOutput out{};
   for (int k = 0; k < kDatabaseFileCount; ++k) out.files[k] = FileSink(&files.text[k]);
   out.crlf = true;
   int progress = 0;
   std::vector<uint8_t> buffer;
-  SceneryArea area;
-  for (int a : AreaSections(cfg.c_str())) {
-    ReadSceneryArea(cfg.c_str(), a, &area);
+  for (const ListedArea& listed : areas) {
+    const SceneryArea& area = listed.keys;
+    const int a = listed.number;
     if (SceneryValueGiven(area.local)) {
       ShowBuildProgress(progress, total);
       BuildLocalArea(root, area.local, &out, &buffer);

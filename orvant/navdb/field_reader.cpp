@@ -223,8 +223,19 @@ bool FindLayoutFields(std::string_view line, const FieldKeySet& keys, const Fiel
     }
     std::string_view name = layout.names[f];
     if (static_cast<size_t>(end - p) <= name.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-      if (p[i] != name[i]) return false;
+    if (std::endian::native == std::endian::little && name.size() <= FieldLayout::kPackedName &&
+        end - p >= static_cast<ptrdiff_t>(FieldLayout::kPackedName)) {
+      uint64_t low, high;
+      std::memcpy(&low, p, 8);
+      std::memcpy(&high, p + 8, 8);
+      if (((low & layout.packed_mask[f][0]) ^ layout.packed[f][0]) |
+          ((high & layout.packed_mask[f][1]) ^ layout.packed[f][1])) {
+        return false;
+      }
+    } else {
+      for (size_t i = 0; i < name.size(); ++i) {
+        if (p[i] != name[i]) return false;
+      }
     }
     p += name.size();
     if (*p != open) return false;

@@ -103,12 +103,24 @@ struct FieldLayout {
   std::string_view names[kMaxFields] = {};
   int8_t slot[FieldKeySet::kMaxKeys] = {};  // -1: no field of the layout ends with the key
   bool valid = true;  // false when a name does not end with '=' or there are too many
+  // Names of up to kPackedName characters also packed for comparing them with the line's bytes
+  // sixteen at a time: byte i of the name at bits 8 * (i % 8) of word i / 8 (the order of a
+  // little-endian load), and the bytes that take part.
+  static constexpr size_t kPackedName = 16;
+  uint64_t packed[kMaxFields][2] = {};
+  uint64_t packed_mask[kMaxFields][2] = {};
 
   constexpr FieldLayout(const FieldKeySet& keys, std::initializer_list<std::string_view> list) {
     for (std::string_view name : list) {
       if (count == kMaxFields || name.size() < 1 || name.back() != '=') {
         valid = false;
         return;
+      }
+      if (name.size() <= kPackedName) {
+        for (size_t i = 0; i < name.size(); ++i) {
+          packed[count][i / 8] |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * (i % 8));
+          packed_mask[count][i / 8] |= uint64_t{0xFF} << (8 * (i % 8));
+        }
       }
       names[count++] = name;
     }

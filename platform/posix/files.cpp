@@ -19,6 +19,14 @@ namespace plat {
 
 FILE* OpenFile(const char* path, const char* mode) {
   if (!path || !mode) return nullptr;
+  // Opening for reading creates nothing: a path that opens as written is the one ResolvePath
+  // would give, and the other paths are resolved as for any other mode.
+  if (mode[0] == 'r') {
+    std::string written;
+    if (posix::PathAsWritten(path, &written)) {
+      if (FILE* f = std::fopen(written.c_str(), mode)) return f;
+    }
+  }
   return std::fopen(posix::ResolvePath(path).c_str(), mode);
 }
 
@@ -59,9 +67,14 @@ bool ListFolder(const char* pattern, ListFn fn, void* ctx) {
   while (dirent* e = readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
     if (!posix::MatchWildcard(last.c_str(), e->d_name)) continue;
-    struct stat st;
-    std::string full = (dir == "/" ? "" : dir) + "/" + e->d_name;
-    bool is_folder = stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    // The entry's own type where the file system gives it; a link (followed to what it names)
+    // or an unknown type is looked up.
+    bool is_folder = e->d_type == DT_DIR;
+    if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      std::string full = (dir == "/" ? "" : dir) + "/" + e->d_name;
+      is_folder = stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
     found.push_back({e->d_name, is_folder});
   }
   closedir(d);

@@ -42,6 +42,14 @@ bool ReadWhole(const std::string& path, std::string* text, bool* exists) {
   return ok;
 }
 
+// The text of the profile file named by a Windows path. A file that opens as written needs no
+// resolving (see OpenFile).
+void ReadProfileFile(const char* file, std::string* text, bool* exists) {
+  std::string written;
+  if (posix::PathAsWritten(file, &written) && ReadWhole(written, text, exists) && *exists) return;
+  ReadWhole(posix::ResolvePath(file), text, exists);
+}
+
 // A file whose write permission is gone for everyone is read-only, as a file with the Windows
 // read-only attribute (checked on the mode so that it holds for the superuser too).
 bool IsReadOnly(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
@@ -119,7 +127,7 @@ uint32_t ReadProfileString(const char* section, const char* key, const char* dfl
   bool exists = false;
   if (file) {
     ProfileGuard guard;
-    ReadWhole(posix::ResolvePath(file), &text, &exists);
+    ReadProfileFile(file, &text, &exists);
   }
   return profile::GetString(text, section, key, dflt, out, cap);
 }
@@ -142,7 +150,7 @@ uint32_t ReadProfileInt(const char* section, const char* key, int32_t dflt, cons
   bool exists = false;
   if (file) {
     ProfileGuard guard;
-    ReadWhole(posix::ResolvePath(file), &text, &exists);
+    ReadProfileFile(file, &text, &exists);
   }
   return profile::GetInt(text, section, key, dflt);
 }

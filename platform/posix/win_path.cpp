@@ -54,18 +54,22 @@ bool MatchFrom(const char* p, const char* n) {
 
 }  // namespace
 
-std::string ResolvePath(const char* path) {
-  std::string p = path ? path : "";
+bool PathAsWritten(const char* path, std::string* out) {
+  std::string& p = *out;
+  p = path ? path : "";
   for (char& ch : p)
     if (ch == '\\') ch = '/';
   if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':') p.erase(0, 2);
-  bool absolute = !p.empty() && p[0] == '/';
+  return !p.empty() && p[0] == '/' && p.find("/.") == std::string::npos &&
+         p.find("//") == std::string::npos && p.back() != '/';
+}
+
+std::string ResolvePath(const char* path) {
+  std::string p;
   // A path that exists as written names itself: one look-up instead of one per component.
   struct stat st;
-  if (absolute && p.find("/.") == std::string::npos && p.find("//") == std::string::npos &&
-      p.back() != '/' && lstat(p.c_str(), &st) == 0) {
-    return p;
-  }
+  if (PathAsWritten(path, &p) && lstat(p.c_str(), &st) == 0) return p;
+  bool absolute = !p.empty() && p[0] == '/';
   std::string out = absolute ? "" : ".";
   size_t i = 0;
   while (i <= p.size()) {

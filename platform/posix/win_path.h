@@ -14,6 +14,12 @@ namespace plat::posix {
 // taken from the root, any other from the current folder.
 std::string ResolvePath(const char* path);
 
+// The path with '/' separators and without its drive prefix (into *out), and whether
+// ResolvePath takes it as it stands whenever it exists as written: an absolute path with no
+// "." or ".." component, no empty component and no trailing separator. A caller that finds
+// such a path existing (a file it opened for reading, say) spares the separate look-up.
+bool PathAsWritten(const char* path, std::string* out);
+
 // Splits a Windows path at its last separator: the folder part (empty when there is none) and
 // the last component.
 void SplitLastComponent(const char* path, std::string* folder, std::string* last);

@@ -2,9 +2,11 @@
 #if !defined(_WIN32)
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -85,6 +87,27 @@ TEST_F(WinPathTest, ListFolderResolvesTheFolderAndFiltersItsEntries) {
   EXPECT_TRUE(plat::ListFolder(Win("\\FS9\\*.xyz").c_str(), &Collect, &got));  // folder there, no match
   EXPECT_TRUE(got.empty());
   EXPECT_FALSE(plat::ListFolder(Win("\\nowhere\\*.*").c_str(), &Collect, &got));
+  // Links are listed as what they name: a folder's link as a folder, a dangling one as a file.
+  fs::create_directory_symlink(root_.path() / "FS9" / "Scenery", root_.path() / "FS9" / "Linked");
+  fs::create_symlink(root_.path() / "FS9" / "gone", root_.path() / "FS9" / "Lost");
+  got.clear();
+  ASSERT_TRUE(plat::ListFolder(Win("\\FS9\\L*").c_str(), &Collect, &got));
+  EXPECT_EQ(got, (std::vector<std::string>{"Linked/", "Lost"}));
+}
+
+TEST_F(WinPathTest, FilesOpenForReadingInAnyLetterCase) {
+  std::ofstream(root_.path() / "FS9" / "SCENERY.CFG") << "upper";
+  for (auto [given, text] : {std::pair{"\\FS9\\scenery.cfg", "x"}, {"\\FS9\\SCENERY.CFG", "upper"},
+                             {"\\fs9\\Scenery.Cfg", "upper"},  // the first in byte order
+                             {"\\fs9\\scenery\\WORLD\\scenery\\APX12345.BGL", "x"}}) {
+    FILE* f = plat::OpenFile(Win(given).c_str(), "rb");
+    ASSERT_NE(f, nullptr) << given;
+    char buf[16] = {};
+    std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    EXPECT_STREQ(buf, text) << given;
+  }
+  EXPECT_EQ(plat::OpenFile(Win("\\FS9\\missing.cfg").c_str(), "rb"), nullptr);
 }
 
 TEST_F(WinPathTest, FilesAndFoldersThroughWindowsPaths) {

@@ -1,6 +1,7 @@
 // Decoding of the scenery files' packed idents, and the agreement with the database's own key.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "bgl_encode.h"
@@ -9,9 +10,11 @@
 
 namespace {
 
+// The decoded ident, checked against the length the decoder answers.
 std::string Decode(uint32_t v) {
   char out[kSceneryIdentCap];
-  DecodePackedIdent(v, out);
+  size_t n = DecodePackedIdent(v, out);
+  EXPECT_EQ(n, std::strlen(out)) << std::hex << v;
   return out;
 }
 
@@ -30,7 +33,7 @@ TEST(PackedIdent, DecodesTheKnownValues) {
 }
 
 TEST(PackedIdent, WriterEncodingAndDatabaseKeyAgree) {
-  for (const char* ident : {"UUEE", "KJFK", "A", "SUKAV", "VCVA", "Z9", "12345"}) {
+  for (const char* ident : {"UUEE", "KJFK", "A", "SUKAV", "VCVA", "Z9", "12345", "K3X", "ZZZZ9"}) {
     uint32_t v = EncodeIdent(ident);
     EXPECT_EQ(Decode(v), ident);
     EXPECT_EQ(v, PackedIdent(ident)) << ident;
@@ -41,8 +44,8 @@ TEST(PackedIdent, RegionAndAirportWord) {
   // Region in the low 11 bits, airport ident from bit 11 on.
   uint32_t word = (EncodeIdent("UU") >> 5) | ((EncodeIdent("UUEE") >> 5) << 11);
   char region[kSceneryIdentCap], airport[kSceneryIdentCap];
-  DecodeRegionOfWord(word, region);
-  DecodeAirportOfWord(word, airport);
+  EXPECT_EQ(DecodeRegionOfWord(word, region), 2u);
+  EXPECT_EQ(DecodeAirportOfWord(word, airport), 4u);
   EXPECT_STREQ(region, "UU");
   EXPECT_STREQ(airport, "UUEE");
   DecodeRegionOfWord(0, region);

@@ -222,4 +222,19 @@ TEST(RecordText, PutJoinsPiecesAndGrows) {
   EXPECT_EQ(Text(t), expected);
 }
 
+TEST(RecordText, SmallTextsTakeOnlyTheirOwnBytes) {
+  // Copied as eight bytes whatever their length: what follows must overwrite the rest, and a
+  // text at the very end of the room must not write past it.
+  const char ident[8] = {'K', 'J', 'F', 'K', '\0', 'z', 'z', 'z'};
+  const char six[8] = {'A', 'B', 'C', 'D', 'E', 'F', '\0', 'q'};
+  RecordText t;
+  Put(&t, "ICAO_ID=[", SmallText{ident, 4}, "] REG_ID=[", SmallText{six, 6}, "]",
+      SmallText{six, 0}, SmallText{six, 1});
+  EXPECT_EQ(Text(t), "ICAO_ID=[KJFK] REG_ID=[ABCDEF]A");
+  RecordText full;
+  Put(&full, std::string(250, '.'));
+  Put(&full, SmallText{ident, 4});  // the room grows to hold all eight bytes
+  EXPECT_EQ(Text(full), std::string(250, '.') + "KJFK");
+}
+
 }  // namespace

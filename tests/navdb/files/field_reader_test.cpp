@@ -96,6 +96,9 @@ TEST(FindLayoutFields, AgreesWithTheGeneralSearchOrRefuses) {
       {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]x", false},
       {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME", false},
       {"Lat=[1.5] ICAO_ID=[A]B] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", false},
+      {"Lat=[1.5] ICAO_Id=[AB] SUB_TYPE=[WPT] TYPE=[2] NAME=[X]", false},   // a name's 6th byte
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPEx=[WPT] TYPE=[2] NAME=[X]", false},  // its 9th
+      {"Lat=[1.5] ICAO_ID=[AB] SUB_TYPE=[WPT] TYPE=[2] NAMe=[X]", false},   // near the end
       {"", false},
   };
   for (const Row& row : rows) {
