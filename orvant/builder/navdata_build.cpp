@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "builder/build_progress.h"
+#include "builder/database_output.h"
 #include "builder/record_text.h"
 #include "builder/scenery_output.h"
 #include "core/settings.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kNewSuffix = ".NEW";
 constexpr const char* kKindStems[kNavdataFileKinds] = {"apt", "nav", "fix"};
 
 bool StartsWithNoCase(const char* text, const char* prefix) {
@@ -53,46 +53,6 @@ std::string JoinFolder(const char* folder, const std::string& name) {
   std::string path(folder);
   if (!path.empty() && path.back() != '\\' && path.back() != '/') path += '\\';
   return path + name;
-}
-
-struct Files {
-  FileText text[kDatabaseFileCount];
-  std::string temp[kDatabaseFileCount];
-};
-
-void CloseAndDelete(Files* f) {
-  for (int k = 0; k < kDatabaseFileCount; ++k) {
-    if (f->text[k].file != nullptr) std::fclose(f->text[k].file);
-    f->text[k].file = nullptr;
-    if (!f->temp[k].empty()) plat::DeleteFile(f->temp[k].c_str());
-  }
-}
-
-bool OpenFiles(const DatabasePaths& paths, Files* f) {
-  for (int k = 0; k < kDatabaseFileCount; ++k) {
-    if (paths.files[k][0] == '\0') return false;
-    f->temp[k] = std::string(paths.files[k]) + kNewSuffix;
-    f->text[k].file = plat::OpenFile(f->temp[k].c_str(), "wb");
-    if (f->text[k].file == nullptr) return false;
-    f->text[k].pending.reserve(kFileTextChunk + 64 * 1024);
-  }
-  return true;
-}
-
-bool FinishFiles(Files* f, const SceneryOutput& out) {
-  bool ok = true;
-  for (int k = 0; k < kDatabaseFileCount; ++k) {
-    FileText& t = f->text[k];
-    char trailer[10];
-    FormatHex8(out.counts[k], trailer);
-    trailer[8] = '\r';
-    trailer[9] = '\n';
-    t.pending.append(trailer, sizeof trailer);
-    if (!FlushFileText(&t) || std::ferror(t.file)) ok = false;
-    if (std::fclose(t.file) != 0) ok = false;
-    t.file = nullptr;
-  }
-  return ok;
 }
 
 struct Progress {
@@ -160,14 +120,9 @@ NavdataBuildResult BuildNavdataDatabase(const char* root, const char* folder,
   plat::CreateFolder(paths.data_folder);
   r.variation_from_grid = LoadVariationGrid(root);
 
-  Files files;
-  if (!OpenFiles(paths, &files)) {
-    CloseAndDelete(&files);
-    return kNavdataWriteFailed;
-  }
-  SceneryOutput out{};
-  for (int k = 0; k < kDatabaseFileCount; ++k) out.files[k] = FileSink(&files.text[k]);
-  out.crlf = true;
+  DatabaseOutput files;
+  SceneryOutput out;
+  if (!OpenDatabaseOutput(paths, &files, &out)) return kNavdataWriteFailed;
   Progress prog{progress, progress_ctx, 0, total, -1};
   if (progress != nullptr) progress(progress_ctx, 0);
   prog.last = 0;
@@ -189,21 +144,10 @@ NavdataBuildResult BuildNavdataDatabase(const char* root, const char* folder,
     if (r.files[k].version_known) any = true;
   }
   if (!any) {
-    CloseAndDelete(&files);
+    AbandonDatabaseOutput(&files);
     return kNavdataNoFiles;
   }
-  if (!FinishFiles(&files, out)) {
-    CloseAndDelete(&files);
-    return kNavdataWriteFailed;
-  }
-  bool ok = true;
-  for (int k = 0; k < kDatabaseFileCount; ++k) {
-    if (!plat::RenameFile(files.temp[k].c_str(), paths.files[k])) ok = false;
-  }
-  if (!ok) {
-    CloseAndDelete(&files);
-    return kNavdataWriteFailed;
-  }
+  if (!CommitDatabaseOutput(&files, paths, out)) return kNavdataWriteFailed;
   WriteDatabaseSource(kSourceNavdata, CycleOf(r));
   return kNavdataBuilt;
 }

@@ -8,6 +8,7 @@
 
 #include "builder/build_progress.h"
 #include "builder/cabinet_walk.h"
+#include "builder/database_output.h"
 #include "builder/navdata_build.h"
 #include "builder/record_text.h"
 #include "builder/scenery_cfg.h"
@@ -18,44 +19,6 @@
 #include "core/settings.h"
 
 namespace {
-
-constexpr const char* kNewSuffix = ".NEW";  // the files being written until they are complete
-
-// Opening order of the five files: NDB, intersection, supplemental, VOR, airport.
-constexpr DatabaseFile kOpenOrder[kDatabaseFileCount] = {
-    kNdbFile, kIntersectionFile, kSupplementalFile, kVorFile, kAirportFile};
-
-struct BuildFiles {
-  FileText text[kDatabaseFileCount];
-  char temp[kDatabaseFileCount][plat::kMaxPath + 8] = {};
-};
-
-void CloseAll(BuildFiles* b) {
-  for (FileText& t : b->text) {
-    if (t.file != nullptr) std::fclose(t.file);
-    t.file = nullptr;
-  }
-}
-
-void DeleteTemps(const BuildFiles& b) {
-  for (const char* t : b.temp) {
-    if (t[0] != '\0') plat::DeleteFile(t);
-  }
-}
-
-bool OpenAll(const DatabasePaths& paths, BuildFiles* b) {
-  for (DatabaseFile k : kOpenOrder) {
-    if (paths.files[k][0] == '\0') return false;
-    std::snprintf(b->temp[k], sizeof b->temp[k], "%s%s", paths.files[k], kNewSuffix);
-    FileText& t = b->text[k];
-    t.file = plat::OpenFile(b->temp[k], "wb");
-    if (t.file == nullptr) return false;
-    // The text is handed over in pieces of a megabyte or more: no second buffer in between.
-    std::setvbuf(t.file, nullptr, _IONBF, 0);
-    t.pending.reserve(kFileTextChunk + 64 * 1024);
-  }
-  return true;
-}
 
 bool IsAbsolute(const char* path) {
   return path[0] == '\\' || path[0] == '/' ||
@@ -106,23 +69,6 @@ bool BuildDiscArea(const char* root, const char* remote, SceneryOutput* out) {
   return WalkSceneryCabinet(cabinet.c_str(), root, out);
 }
 
-// Each file's record-count trailer ("%.8X" CR LF) after its last record; then closed.
-bool FinishFiles(BuildFiles* b, const SceneryOutput& out) {
-  bool ok = true;
-  for (DatabaseFile k : {kNdbFile, kIntersectionFile, kSupplementalFile, kVorFile, kAirportFile}) {
-    FileText& t = b->text[k];
-    char trailer[10];
-    FormatHex8(out.counts[k], trailer);
-    trailer[8] = '\r';
-    trailer[9] = '\n';
-    t.pending.append(trailer, sizeof trailer);
-    if (!FlushFileText(&t) || std::ferror(t.file)) ok = false;
-    if (std::fclose(t.file) != 0) ok = false;
-    t.file = nullptr;
-  }
-  return ok;
-}
-
 }  // namespace
 
 bool BuildDatabase(const char* root, BuildReport* report) {
@@ -137,20 +83,14 @@ bool BuildDatabase(const char* root, BuildReport* report) {
   const DatabasePaths& paths = CurrentDatabasePaths();
   plat::CreateFolder(paths.data_folder);
 
-  BuildFiles files;
-  if (!OpenAll(paths, &files)) {
-    CloseAll(&files);
-    DeleteTemps(files);
-    return false;
-  }
+  DatabaseOutput files;
+  SceneryOutput out;
+  if (!OpenDatabaseOutput(paths, &files, &out)) return false;
 
   std::string cfg = std::string(root) + kSceneryLibraryName;
   const std::vector<ListedArea> areas = ListedAreas(cfg.c_str());
   const int total = static_cast<int>(areas.size());
 
-  SceneryOutput out{};
-  for (int k = 0; k < kDatabaseFileCount; ++k) out.files[k] = FileSink(&files.text[k]);
-  out.crlf = true;
   int progress = 0;
   std::vector<uint8_t> buffer;
   for (const ListedArea& listed : areas) {
@@ -170,15 +110,7 @@ bool BuildDatabase(const char* root, BuildReport* report) {
     }
   }
 
-  if (!FinishFiles(&files, out)) {
-    DeleteTemps(files);
-    return false;
-  }
-  bool ok = true;
-  for (int k = 0; k < kDatabaseFileCount; ++k) {
-    if (!plat::RenameFile(files.temp[k], paths.files[k])) ok = false;
-  }
-  if (!ok) DeleteTemps(files);
+  bool ok = CommitDatabaseOutput(&files, paths, out);
   if (ok) ForgetDatabaseSource();
   return ok;
 }
