@@ -1,4 +1,5 @@
-// Checks a flight log written by simhost's `log` command (time_s,lat,lon,track,gs_kt,xtk_m) for a
+// Checks a flight log written by simhost's `log` command (time_s,lat,lon,track,gs_kt,xtk_m,ap_hdg) for
+// a
 // route flown with the autopilot coupled, against the route's waypoints typed in below and
 // GeographicLib on the navigator's sphere, never the module's own functions:
 //   flown_log_check ROUTE LOG.csv
@@ -8,7 +9,10 @@
 //   sequencing times and positions is printed;
 // - from 8 NM after each leg's start to 1 NM before its end, while that leg is active and outside
 //   the stretch a route flies by hand, the cross-track stays under 0.3 NM and the aircraft's
-//   track within 45 degrees of the leg's course.
+//   track within 45 degrees of the leg's course;
+// - every heading sent to the autopilot (taken into true degrees) is within 45 degrees of the active leg's course abeam the
+//   aircraft (or of the next leg's, on a line where the hand-over falls between the published
+//   value and the logged command).
 // Exits 0 when every check holds, 1 when one fails, 2 on bad arguments or an unreadable log.
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/GeodesicLine.hpp>
@@ -36,6 +40,10 @@ constexpr double kWindowStartNm = 8;   // judged from this far after the leg's s
 constexpr double kWindowEndNm = 1;     // to this far before its end
 constexpr double kWorstXtkNm = 0.3;
 constexpr double kWorstTrackDeg = 45;
+// The heading reaches the autopilot in whole degrees magnetic (half a degree of rounding), and
+// the simulator's variation the scripts set matches the navigator's variation model only to a
+// few tenths of a degree: a degree of slack on the 45 degree limit.
+constexpr double kWorstCommandDeg = 45 + 1;
 
 struct Waypoint {
   const char* ident;
@@ -105,12 +113,13 @@ OnLeg Measure(const Leg& leg, double lat, double lon) {
 
 struct Row {
   double t, lat, lon, track, gs_kt, xtk_m;
+  double command = NAN;  // true heading last sent to the autopilot; NAN before the first
 };
 
 bool ReadLog(const char* path, std::vector<Row>* rows) {
   std::ifstream in(path);
   std::string line;
-  if (!in || !std::getline(in, line) || line.rfind("time_s,lat,lon,track,gs_kt,xtk_m", 0) != 0) return false;
+  if (!in || !std::getline(in, line) || line.rfind("time_s,lat,lon,track,gs_kt,xtk_m,ap_hdg", 0) != 0) return false;
   while (std::getline(in, line)) {
     std::vector<std::string> cells;
     std::stringstream s(line);
@@ -121,6 +130,7 @@ bool ReadLog(const char* path, std::vector<Row>* rows) {
     try {
       r = {std::stod(cells[0]), std::stod(cells[1]), std::stod(cells[2]), std::stod(cells[3]), std::stod(cells[4]),
            std::stod(cells[5])};
+      if (cells.size() > 6 && !cells[6].empty()) r.command = std::stod(cells[6]);
     } catch (...) {
       return false;
     }
@@ -155,7 +165,7 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   size_t active = 0;
-  std::vector<double> worst_xtk(legs.size(), 0), worst_track(legs.size(), 0);
+  std::vector<double> worst_xtk(legs.size(), 0), worst_track(legs.size(), 0), worst_command(legs.size(), 0);
   std::vector<int> judged(legs.size(), 0);
   printf("%s: sequenced     time_s         lat         lon\n", route->name);
   for (const Row& r : rows) {
@@ -177,6 +187,12 @@ int main(int argc, char** argv) {
       }
     }
     OnLeg on = Measure(legs[active], r.lat, r.lon);
+    if (!std::isnan(r.command)) {
+      double off = std::fabs(Wrap180(r.command - on.course_deg));
+      if (off > kWorstCommandDeg && matches(active + 1))
+        off = std::fabs(Wrap180(r.command - Measure(legs[active + 1], r.lat, r.lon).course_deg));
+      worst_command[active] = std::max(worst_command[active], off);
+    }
     bool by_hand = r.t >= route->hand_from_s && r.t <= route->hand_to_s;
     if (!by_hand && on.along_nm >= kWindowStartNm && on.along_nm <= legs[active].length_nm - kWindowEndNm) {
       ++judged[active];
@@ -188,11 +204,14 @@ int main(int argc, char** argv) {
     printf("%s: ended on leg %s-%s, not the last leg\n", route->name, legs[active].from.ident, legs[active].to.ident);
     ok = false;
   }
-  printf("%s: leg        length_nm  judged  worst_xtk_nm  worst_track_off_deg\n", route->name);
+  printf("%s: leg        length_nm  judged  worst_xtk_nm  worst_track_off_deg  worst_command_off_deg\n",
+         route->name);
   for (size_t k = 0; k < legs.size(); ++k) {
-    printf("%s: %-4s-%-4s %9.2f %7d %13.3f %20.1f\n", route->name, legs[k].from.ident, legs[k].to.ident,
-           legs[k].length_nm, judged[k], worst_xtk[k], worst_track[k]);
-    if (judged[k] == 0 || worst_xtk[k] >= kWorstXtkNm || worst_track[k] > kWorstTrackDeg) ok = false;
+    printf("%s: %-4s-%-4s %9.2f %7d %13.3f %20.1f %22.1f\n", route->name, legs[k].from.ident, legs[k].to.ident,
+           legs[k].length_nm, judged[k], worst_xtk[k], worst_track[k], worst_command[k]);
+    if (judged[k] == 0 || worst_xtk[k] >= kWorstXtkNm || worst_track[k] > kWorstTrackDeg ||
+        worst_command[k] > kWorstCommandDeg)
+      ok = false;
   }
   printf("%s: %s\n", route->name, ok ? "passed" : "FAILED");
   return ok ? 0 : 1;
