@@ -121,6 +121,7 @@ bool ReadLog(const char* path, std::vector<Row>* rows) {
   std::string line;
   if (!in || !std::getline(in, line) || line.rfind("time_s,lat,lon,track,gs_kt,xtk_m,ap_hdg", 0) != 0) return false;
   while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // written in text mode on Windows
     std::vector<std::string> cells;
     std::stringstream s(line);
     std::string cell;
