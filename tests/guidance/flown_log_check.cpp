@@ -1,6 +1,5 @@
-// Checks a flight log written by simhost's `log` command (time_s,lat,lon,track,gs_kt,xtk_m,ap_hdg) for
-// a
-// route flown with the autopilot coupled, against the route's waypoints typed in below and
+// Checks a flight log written by simhost's `log` command (time_s,lat,lon,track,gs_kt,xtk_m,ap_hdg)
+// for a route flown with the autopilot coupled, against the route's waypoints typed in below and
 // GeographicLib on the navigator's sphere, never the module's own functions:
 //   flown_log_check ROUTE LOG.csv
 // - the active leg is found at each line as the leg whose cross-track (computed here) matches the
@@ -10,9 +9,9 @@
 // - from 8 NM after each leg's start to 1 NM before its end, while that leg is active and outside
 //   the stretch a route flies by hand, the cross-track stays under 0.3 NM and the aircraft's
 //   track within 45 degrees of the leg's course;
-// - every heading sent to the autopilot (taken into true degrees) is within 45 degrees of the active leg's course abeam the
-//   aircraft (or of the next leg's, on a line where the hand-over falls between the published
-//   value and the logged command).
+// - every heading sent to the autopilot (taken into true degrees) is within 45 degrees of the
+//   active leg's course abeam the aircraft (or of the next leg's, on a line where the hand-over
+//   falls between the published value and the logged command).
 // Exits 0 when every check holds, 1 when one fails, 2 on bad arguments or an unreadable log.
 #include <GeographicLib/Geodesic.hpp>
 #include <GeographicLib/GeodesicLine.hpp>
@@ -163,6 +162,7 @@ int main(int argc, char** argv) {
     Sphere().Inverse(a.lat, a.lon, b.lat, b.lon, d, unused, unused);
     if (d > 1) legs.push_back({a, b, d / kMetresPerNm});
   }
+  if (legs.empty()) return 2;
 
   bool ok = true;
   size_t active = 0;
