@@ -12,7 +12,7 @@ namespace host {
 namespace {
 
 constexpr char kCrossTrackVariable[] = "GPS_N1_LBU";
-constexpr char kHeader[] = "time_s,lat,lon,track,gs_kt,xtk_m\n";
+constexpr char kHeader[] = "time_s,lat,lon,track,gs_kt,xtk_m,ap_hdg\n";
 
 struct FlightLog {
   std::FILE* file = nullptr;
@@ -35,6 +35,10 @@ void WriteLine() {
     std::memcpy(&xtk, storage, sizeof xtk);
     if (std::isfinite(xtk)) std::fprintf(g_log.file, "%.1f", xtk);
   }
+  // The heading the autopilot was last sent, taken into true degrees as the aircraft steers it.
+  std::fputc(',', g_log.file);
+  if (a.have_autopilot_heading)
+    std::fprintf(g_log.file, "%.2f", std::fmod(a.autopilot_heading_mag + a.variation_deg + 720.0, 360.0));
   std::fputc('\n', g_log.file);
 }
 

@@ -9,6 +9,7 @@
 #         [-DSAVED=<file of the database folder to print after the run>|...]
 #         [-DWINDOWS_BUILD=<Windows build folder> -DEMULATOR=<wine_env.sh or wine32_env.sh>]
 #         [-DHOST_ARGS=<simhost options>] [-DRUNS=<n>]
+#         [-DCHECK=<log checker> -DROUTE=<its route name>]
 #         -P run_world_script.cmake
 # The simulator folder is written afresh by the native scenery writer for every run (the first
 # power-up builds the database), with the flight plans and user waypoints placed beside the
@@ -21,7 +22,9 @@
 # appended to the output after the script's own ("== NAME" and its lines), so the files the run
 # wrote are compared too. Every one of RUNS runs (default 1) must print the golden bytes, and none
 # may name an off-screen write or a cursor out of step with its window (the navigator's state line
-# names them once they happen).
+# names them once they happen). With CHECK, the flight log the script writes to @OUT@/@NAME@.csv
+# (@NAME@ is the script's name with the tag) is checked after each run by `CHECK ROUTE <log>`,
+# which prints its findings and exits 0 when they hold.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(name ${SCRIPT} NAME_WE)
 if(TAG)
@@ -59,7 +62,8 @@ set(root ${OUT}/${name}.root)
 set(actual ${OUT}/${name}.actual.out)
 
 file(READ ${SCRIPT} text)
-foreach(pair "ROOT|${root}" "OUT|${OUT}" "ORVANT|${ORVANT}" "NAVBRIDGE|${NAVBRIDGE}" "TAG|${TAG}"
+set(flight_log ${OUT}/${name}.csv)
+foreach(pair "ROOT|${root}" "NAME|${name}" "OUT|${OUT}" "ORVANT|${ORVANT}" "NAVBRIDGE|${NAVBRIDGE}" "TAG|${TAG}"
              "SIZE|${SIZE}" "PIXELS|${PIXELS}")
   string(FIND "${pair}" "|" bar)
   string(SUBSTRING "${pair}" 0 ${bar} key)
@@ -73,6 +77,7 @@ file(READ ${GOLDEN} expected)
 
 foreach(run RANGE 1 ${RUNS})
   file(REMOVE_RECURSE ${root})
+  file(REMOVE ${flight_log})
   execute_process(COMMAND ${WRITER} --demo-world ${root} RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "scenery writer failed: ${err}")
@@ -112,5 +117,11 @@ foreach(run RANGE 1 ${RUNS})
   endif()
   if(NOT out STREQUAL expected)
     message(FATAL_ERROR "run ${run}: output differs from ${GOLDEN}; actual output in ${actual}")
+  endif()
+  if(CHECK)
+    execute_process(COMMAND ${CHECK} ${ROUTE} ${flight_log} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "run ${run}: the flight log ${flight_log} fails its check (status ${status})")
+    endif()
   endif()
 endforeach()
