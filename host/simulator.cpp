@@ -229,10 +229,10 @@ std::string FileStem(const std::string& path) {
 // The gauge header for a panel.cfg gauge entry: "file!name" looks in the module of that file
 // name only (letter case aside); a bare name must be exported by exactly one loaded module.
 // nullptr with a message when there is none, or when a bare name is found in two modules.
-GAUGEHDR* FindGaugeHeader(const std::string& spec, LoadedModule** owner, std::string* error) {
-  const size_t bang = spec.find('!');
-  const std::string file = bang == std::string::npos ? "" : spec.substr(0, bang);
-  const std::string name = bang == std::string::npos ? spec : spec.substr(bang + 1);
+GAUGEHDR* FindGaugeHeader(const std::string& reference, LoadedModule** owner, std::string* error) {
+  const size_t bang = reference.find('!');
+  const std::string file = bang == std::string::npos ? "" : reference.substr(0, bang);
+  const std::string name = bang == std::string::npos ? reference : reference.substr(bang + 1);
   GAUGEHDR* found = nullptr;
   for (auto& m : g_sim.modules) {
     if (bang != std::string::npos && !SameNoCase(FileStem(m->path), file)) continue;
@@ -249,7 +249,7 @@ GAUGEHDR* FindGaugeHeader(const std::string& spec, LoadedModule** owner, std::st
       *owner = m.get();
     }
   }
-  if (found == nullptr && error) *error = "no loaded module has a gauge named " + spec;
+  if (found == nullptr && error) *error = "no loaded module has a gauge named " + reference;
   return found;
 }
 
@@ -268,16 +268,16 @@ bool WindowVisible(UINT32 window) {
   return std::find(hidden.begin(), hidden.end(), window) == hidden.end();
 }
 
-InstalledGauge* InstallGauge(const std::string& spec, int width, int height, std::string* error,
+InstalledGauge* InstallGauge(const std::string& reference, int width, int height, std::string* error,
                              UINT32 window) {
   // Scripts then refer to the gauge by its name alone.
-  const std::string name = spec.substr(spec.find('!') + 1);
+  const std::string name = reference.substr(reference.find('!') + 1);
   if (FindGauge(name) != nullptr) {
     *error = "gauge already installed: " + name;
     return nullptr;
   }
   LoadedModule* owner = nullptr;
-  GAUGEHDR* header = FindGaugeHeader(spec, &owner, error);
+  GAUGEHDR* header = FindGaugeHeader(reference, &owner, error);
   if (header == nullptr) return nullptr;
   auto g = std::make_unique<InstalledGauge>();
   g->name = name;
