@@ -1,6 +1,7 @@
 ; The Windows installer of the Orvant panel gauges (makensis, run by scripts/package.sh).
 ;   makensis -DVERSION=x.y.z -DSTAGE=<folder> -DOUTFILE=<setup.exe> packaging/installer.nsi
-; STAGE holds Gauges\*.gau, guide\ and orvant-panel-setup.exe (the i686 build).
+; STAGE holds Gauges\*.gau, guide\, Tools\orvant-navdata.exe and orvant-panel-setup.exe (the i686
+; build).
 ;
 ; It copies the gauges into the simulator's Gauges folder, the guide, the panel tool and the
 ; uninstaller into Gauges\Orvant, and for each chosen aircraft runs
@@ -166,6 +167,7 @@ Section "Orvant"
   SetOutPath "$INSTDIR\Gauges\Orvant"
   File /r "${STAGE}\guide"
   File "${STAGE}\${TOOL}"
+  File "${STAGE}\Tools\orvant-navdata.exe"
   File "${STAGE}\INSTALL.txt"
   File "${STAGE}\LICENSE"
   WriteUninstaller "$INSTDIR\Gauges\Orvant\uninstall.exe"
@@ -248,6 +250,7 @@ Section "Uninstall"
   Delete "$INSTDIR\..\padio.gau"
   RMDir /r "$INSTDIR\guide"
   Delete "$INSTDIR\${TOOL}"
+  Delete "$INSTDIR\orvant-navdata.exe"
   Delete "$INSTDIR\INSTALL.txt"
   Delete "$INSTDIR\LICENSE"
   Delete "$INSTDIR\panels.txt"

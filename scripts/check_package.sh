@@ -14,11 +14,12 @@ Gauges/orvant.gau
 Gauges/padio.gau
 INSTALL.txt
 LICENSE
+Tools/orvant-navdata.exe
 panel.cfg"
 status=0
 fail() { echo "FAIL package: $*"; status=1; }
 [ -f "$zipfile" ] || { echo "FAIL package: no file $zipfile"; exit 1; }
-entries=$(zipinfo -1 "$zipfile" 2>/dev/null | sort) || { echo "FAIL package: not a zip"; exit 1; }
+entries=$(zipinfo -1 "$zipfile" 2>/dev/null | LC_ALL=C sort) || { echo "FAIL package: not a zip"; exit 1; }
 grep -qx 'guide/index.html' <<<"$entries" || fail "no guide/index.html"
 entries=$(grep -v '^guide/' <<<"$entries" || true)
 if [ "$entries" != "$expected" ]; then

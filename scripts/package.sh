@@ -3,6 +3,7 @@
 # configuration) and writes the release package out/orvant-VERSION-win32.zip:
 #   Gauges/orvant.gau, Gauges/navbridge.gau, Gauges/padio.gau, panel.cfg (the lines to add),
 #   INSTALL.txt (installation and first use), LICENSE, guide/ (the pilot's guide as HTML),
+#   Tools/orvant-navdata.exe (the database built from navigation data outside the simulator),
 # the text files with CRLF line ends, and the Windows installer out/orvant-VERSION-setup.exe
 # (makensis, packaging/installer.nsi; it also carries orvant-panel-setup.exe).
 # The zip is then checked by scripts/check_package.sh. Entries carry a fixed time stamp, so
@@ -19,7 +20,7 @@ if ((build)); then
   bash scripts/install_deps.sh
   cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$dir" -j "${JOBS:-2}" --target orvant navbridge padio orvant-panel-setup
+  cmake --build "$dir" -j "${JOBS:-2}" --target orvant navbridge padio orvant-panel-setup orvant-navdata
 fi
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -30,6 +31,10 @@ for m in orvant navbridge padio; do
   [ -n "$f" ] || { echo "package: $m.gau not built in $dir" >&2; exit 1; }
   cp "$f" "$stage/Gauges/"
 done
+mkdir -p "$stage/Tools"
+f=$(find "$dir" -name orvant-navdata.exe -not -path '*/tests/*' | head -n 1)
+[ -n "$f" ] || { echo "package: orvant-navdata.exe not built in $dir" >&2; exit 1; }
+cp "$f" "$stage/Tools/"
 # Text files with CRLF line ends: the Notepad of the period shows LF-only files as one line.
 for f in packaging/panel.cfg packaging/INSTALL.txt LICENSE; do
   sed -e 's/\r$//' -e 's/$/\r/' "$f" > "$stage/$(basename "$f")"
@@ -41,7 +46,8 @@ find "$stage" -exec touch -h -d "2026-01-01 00:00:00" {} +
 mkdir -p out
 rm -f "out/$name.zip"
 (cd "$stage" && TZ=UTC zip -q -X -D -r "$root/out/$name.zip" \
-  Gauges/orvant.gau Gauges/navbridge.gau Gauges/padio.gau panel.cfg INSTALL.txt LICENSE guide)
+  Gauges/orvant.gau Gauges/navbridge.gau Gauges/padio.gau Tools/orvant-navdata.exe panel.cfg INSTALL.txt \
+  LICENSE guide)
 bash scripts/check_package.sh "out/$name.zip"
 echo "package written: out/$name.zip"
 

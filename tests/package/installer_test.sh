@@ -35,7 +35,8 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 ((rc == 0)) || fail "the installer answered $rc"
 for f in Gauges/orvant.gau Gauges/navbridge.gau Gauges/padio.gau Gauges/Orvant/guide/index.html \
-  Gauges/Orvant/orvant-panel-setup.exe Gauges/Orvant/uninstall.exe Gauges/Orvant/INSTALL.txt; do
+  Gauges/Orvant/orvant-panel-setup.exe Gauges/Orvant/orvant-navdata.exe Gauges/Orvant/uninstall.exe \
+  Gauges/Orvant/INSTALL.txt; do
   [ -f "$sim/$f" ] || fail "not installed: $f"
 done
 for a in c172 b737; do
@@ -58,7 +59,8 @@ for a in c172 b737; do
   cmp -s "$sim/Aircraft/$a/panel/panel.cfg" "$work/$a.orig" || fail "$a: panel.cfg not restored byte for byte"
   [ -e "$sim/Aircraft/$a/panel/panel.cfg.orvant-backup" ] && fail "$a: backup left behind"
 done
-for f in Gauges/orvant.gau Gauges/navbridge.gau Gauges/padio.gau Gauges/Orvant/guide; do
+for f in Gauges/orvant.gau Gauges/navbridge.gau Gauges/padio.gau Gauges/Orvant/guide \
+  Gauges/Orvant/orvant-navdata.exe; do
   [ -e "$sim/$f" ] && fail "not removed: $f"
 done
 ((status == 0)) && echo "ok installer: install, panels, uninstall, byte-for-byte restore"
