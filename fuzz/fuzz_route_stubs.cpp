@@ -8,6 +8,7 @@
 
 void DeactivateLeg(int) {}
 void ReevaluateRouteFor(const AircraftFix&) {}
+void ChooseLegOnNextEvaluation() {}
 int32_t NavigationType() { return 0; }
 void NoteFpl0Insert(int) {}
 void NoteFpl0Delete(int) {}

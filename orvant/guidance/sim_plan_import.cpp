@@ -20,7 +20,6 @@ SimAddressResolver g_resolver = nullptr;
 constexpr double kLatUnit = 2.0951091487837895e-15;  // 90 / (10001750 * 2^32)
 constexpr double kLonUnit = 1.9515639e-17;           // 360 / 2^64
 constexpr double kMatchDegrees = 0.5;
-constexpr uint32_t kBlockBytes = GPS_DATA_WAYPOINT_ARRAY + 4;
 
 uint32_t Word(const uint8_t* p) {
   uint32_t v;
