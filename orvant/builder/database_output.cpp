@@ -26,17 +26,20 @@ void DeleteTemps(const DatabaseOutput& f) {
   }
 }
 
-// Each file's record-count trailer after its last record; then closed.
-bool FinishFiles(DatabaseOutput* f, const SceneryOutput& out) {
+// Each file's record-count trailer after its last record, handed over with the records that
+// wait; then closed.
+bool FinishFiles(DatabaseOutput* f, SceneryOutput* out) {
   bool ok = true;
   for (DatabaseFile k : kOpenOrder) {
     FileText& t = f->text[k];
-    char trailer[10];
-    FormatHex8(out.counts[k], trailer);
+    RecordText* text = StartRecord(out, k);
+    char* trailer = RecordRoom(text, 10);
+    FormatHex8(out->counts[k], trailer);
     trailer[8] = '\r';
     trailer[9] = '\n';
-    t.pending.append(trailer, sizeof trailer);
-    if (!FlushFileText(&t) || std::ferror(t.file)) ok = false;
+    text->size += 10;
+    HandOverRecords(out, k);
+    if (t.failed || std::ferror(t.file)) ok = false;
     if (std::fclose(t.file) != 0) ok = false;
     t.file = nullptr;
   }
@@ -58,15 +61,18 @@ bool OpenDatabaseOutput(const DatabasePaths& paths, DatabaseOutput* f, SceneryOu
     }
     // The text is handed over in pieces of a megabyte or more: no second buffer in between.
     std::setvbuf(t.file, nullptr, _IONBF, 0);
-    t.pending.reserve(kFileTextChunk + 64 * 1024);
   }
   *out = SceneryOutput{};
-  for (int k = 0; k < kDatabaseFileCount; ++k) out->files[k] = FileSink(&f->text[k]);
+  for (int k = 0; k < kDatabaseFileCount; ++k) {
+    out->files[k] = FileSink(&f->text[k]);
+    // Room for a piece and the longest record after it, so that the text never grows.
+    RecordRoom(&out->text[k], kFileTextChunk + 64 * 1024);
+  }
   out->crlf = true;
   return true;
 }
 
-bool CommitDatabaseOutput(DatabaseOutput* f, const DatabasePaths& paths, const SceneryOutput& out) {
+bool CommitDatabaseOutput(DatabaseOutput* f, const DatabasePaths& paths, SceneryOutput* out) {
   bool ok = FinishFiles(f, out);
   for (int k = 0; ok && k < kDatabaseFileCount; ++k) {
     if (!plat::RenameFile(f->temp[k], paths.files[k])) ok = false;

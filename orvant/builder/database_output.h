@@ -16,9 +16,10 @@ struct DatabaseOutput {
 // file cannot be opened: nothing is left open or on the disc.
 bool OpenDatabaseOutput(const DatabasePaths& paths, DatabaseOutput* files, SceneryOutput* out);
 
-// Ends each file with its record-count trailer ("%.8X" CR LF), closes them and renames them over
-// the database files. False when a write, close or rename fails: the new files are deleted.
-bool CommitDatabaseOutput(DatabaseOutput* files, const DatabasePaths& paths, const SceneryOutput& out);
+// Hands over the records that wait in out, ends each file with its record-count trailer ("%.8X"
+// CR LF), closes them and renames them over the database files. False when a write, close or
+// rename fails: the new files are deleted.
+bool CommitDatabaseOutput(DatabaseOutput* files, const DatabasePaths& paths, SceneryOutput* out);
 
 // Closes and deletes the new files of a build given up.
 void AbandonDatabaseOutput(DatabaseOutput* files);

@@ -147,7 +147,7 @@ NavdataBuildResult BuildNavdataDatabase(const char* root, const char* folder,
     AbandonDatabaseOutput(&files);
     return kNavdataNoFiles;
   }
-  if (!CommitDatabaseOutput(&files, paths, out)) return kNavdataWriteFailed;
+  if (!CommitDatabaseOutput(&files, paths, &out)) return kNavdataWriteFailed;
   WriteDatabaseSource(kSourceNavdata, CycleOf(r));
   return kNavdataBuilt;
 }

@@ -34,6 +34,16 @@ inline void DigitsBackwards(uint64_t value, int count, char* end) {
 // Two digits of pair (below 100) at p.
 inline void WritePair(uint32_t pair, char* p) { std::memcpy(p, kDigitPairs + 2 * pair, 2); }
 
+// The six digits of value (below 10^6) at p, leading zeros included.
+inline void WriteSixDigits(uint32_t value, char* p) {
+  const uint32_t high = value / 10000;
+  const uint32_t low = value - high * 10000;
+  const uint32_t mid = low / 100;
+  WritePair(high, p);
+  WritePair(mid, p + 2);
+  WritePair(low - mid * 100, p + 4);
+}
+
 // The digits of value (below 1000) at p; answers their end.
 inline char* WriteSmall(uint32_t value, char* p) {
   if (value < 10) {
@@ -142,11 +152,7 @@ __attribute__((always_inline)) static inline size_t FixedText(double value, int 
   if (decimals > 0) {
     *p++ = '.';
     if (decimals == 6) {  // "%f": three pairs
-      const uint32_t six = static_cast<uint32_t>(scaled);
-      const uint32_t low = six % 10000;
-      WritePair(six / 10000, p);
-      WritePair(low / 100, p + 2);
-      WritePair(low % 100, p + 4);
+      WriteSixDigits(static_cast<uint32_t>(scaled), p);
       p += 6;
     } else if (decimals == 2) {  // "%.2f"
       WritePair(static_cast<uint32_t>(scaled), p);
@@ -169,35 +175,25 @@ size_t FormatFixed6(double value, char* buf) { return FixedText(value, 6, buf); 
 
 size_t FormatFixed2(double value, char* buf) { return FixedText(value, 2, buf); }
 
-size_t FormatExactFixed6(int64_t numerator, int shift, char* buf) {
-  const uint64_t magnitude =
-      numerator < 0 ? 0 - static_cast<uint64_t>(numerator) : static_cast<uint64_t>(numerator);
-  // Millionths of the value, and what is left below the last of them: one multiplication while
-  // it stays below 2^64; the rest through the double.
-  if (shift < 0 || shift > 63 || magnitude >= (uint64_t{1} << 44)) {
-    return FormatFixed6(std::ldexp(static_cast<double>(numerator), -shift), buf);
-  }
-  const uint64_t product = magnitude * 1000000u;
-  const uint64_t mask = (uint64_t{1} << shift) - 1;
-  uint64_t millionths = product >> shift;
-  const uint64_t rest = product & mask;
+// The whole part and the binary fraction are split first, so that only the fraction is
+// multiplied and no step divides by anything but a constant.
+char* WriteExactFixed6(bool negative, uint64_t magnitude, int shift, char* p) {
+  const uint64_t mask = (uint64_t{1} << shift) - 1;  // shift 0: no fraction
+  uint64_t whole = magnitude >> shift;
+  const uint64_t product = (magnitude & mask) * 1000000u;  // below 2^44 * 2^20
+  uint32_t six = static_cast<uint32_t>(product >> shift);
   // Round: above a half up, below down, exactly a half to the even last digit.
   if (shift > 0) {
+    const uint64_t rest = product & mask;
     const uint64_t half = uint64_t{1} << (shift - 1);
-    if (rest > half || (rest == half && (millionths & 1) != 0)) ++millionths;
+    if (rest > half || (rest == half && (six & 1) != 0)) {
+      if (++six == 1000000u) {
+        six = 0;
+        ++whole;
+      }
+    }
   }
-  char* p = buf;
-  if (numerator < 0) *p++ = '-';
-  uint64_t whole;
-  uint32_t six;
-  if (millionths <= 0xFFFFFFFFu) {  // positions: 32-bit steps (a library call on 32-bit targets)
-    const uint32_t m = static_cast<uint32_t>(millionths);
-    whole = m / 1000000u;
-    six = m % 1000000u;
-  } else {
-    whole = millionths / 1000000u;
-    six = static_cast<uint32_t>(millionths % 1000000u);
-  }
+  if (negative) *p++ = '-';
   if (whole < 1000) {
     p = WriteSmall(static_cast<uint32_t>(whole), p);
   } else {
@@ -205,26 +201,98 @@ size_t FormatExactFixed6(int64_t numerator, int shift, char* buf) {
     p += whole_digits;
     DigitsBackwards(whole, whole_digits, p);
   }
-  *p++ = '.';
-  const uint32_t low = six % 10000;
-  WritePair(six / 10000, p);
-  WritePair(low / 100, p + 2);
-  WritePair(low % 100, p + 4);
-  return static_cast<size_t>(p + 6 - buf);
+  *p = '.';
+  WriteSixDigits(six, p + 1);
+  return p + 7;
+}
+
+size_t FormatExactFixed6(int64_t numerator, int shift, char* buf) {
+  const uint64_t magnitude =
+      numerator < 0 ? 0 - static_cast<uint64_t>(numerator) : static_cast<uint64_t>(numerator);
+  // Larger magnitudes and shifts out of range through the double.
+  if (shift < 0 || shift > 63 || magnitude >= (uint64_t{1} << 44)) {
+    return FormatFixed6(std::ldexp(static_cast<double>(numerator), -shift), buf);
+  }
+  return static_cast<size_t>(WriteExactFixed6(numerator < 0, magnitude, shift, buf) - buf);
+}
+
+size_t FormatFloatFixed6(float value, char* buf) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const uint32_t exponent = (bits >> 23) & 0xFF;
+  // A normal float is (2^23 + its 23 stored bits) / 2^(150 - exponent): exact when the shift
+  // is 0..63 (1 <= |value| < 2^24 and down to 2^-40). Zeros, subnormals, infinities, NaNs and
+  // the magnitudes outside through the double.
+  const int shift = 150 - static_cast<int>(exponent);
+  if (exponent == 0 || exponent == 0xFF || shift < 0 || shift > 63) {
+    return FormatFixed6(static_cast<double>(value), buf);
+  }
+  const uint64_t magnitude = (bits & 0x7FFFFFu) | 0x800000u;
+  return static_cast<size_t>(WriteExactFixed6((bits >> 31) != 0, magnitude, shift, buf) - buf);
+}
+
+size_t FormatMilliFixed6(int32_t thousandths, char* buf) {
+  // thousandths * 0.001 lies within 3e-10 of thousandths / 1000, which is a whole number of
+  // thousandths, 5e-7 away from any half-millionth where "%f" rounds otherwise: the digits are
+  // those of the exact quotient, with "000" after the third decimal.
+  char* p = buf;
+  uint32_t magnitude = static_cast<uint32_t>(thousandths);
+  if (thousandths < 0) {
+    *p++ = '-';
+    magnitude = 0u - magnitude;
+  }
+  const uint32_t whole = magnitude / 1000u;
+  const uint32_t three = magnitude % 1000u;
+  if (whole < 1000) {
+    p = WriteSmall(whole, p);
+  } else {
+    const int whole_digits = DigitCount32(whole);
+    p += whole_digits;
+    DigitsBackwards(whole, whole_digits, p);
+  }
+  *p = '.';
+  WriteSixDigits(three * 1000u, p + 1);
+  return static_cast<size_t>(p + 7 - buf);
 }
 
 size_t FormatUnsigned(uint32_t value, int min_digits, char* buf) {
+  char* const start = buf;
   int n = DigitCount32(value);
   if (n < min_digits) n = min_digits;
-  DigitsBackwards(value, n, buf + n);  // leading zeros up to min_digits
-  return static_cast<size_t>(n);
+  if (n > 10) {  // leading zeros past the ten digits a 32-bit value can have
+    std::memset(buf, '0', static_cast<size_t>(n - 10));
+    buf += n - 10;
+    n = 10;
+  }
+  // All ten digits, by pairs without a loop, in a scratch run; then the last n of them.
+  char digits[24];
+  const uint32_t top = value / 100000000u;  // 0..42
+  const uint32_t eight = value - top * 100000000u;
+  const uint32_t high = eight / 10000u;
+  const uint32_t low = eight - high * 10000u;
+  WritePair(top, digits);
+  WritePair(high / 100, digits + 2);
+  WritePair(high % 100, digits + 4);
+  WritePair(low / 100, digits + 6);
+  WritePair(low % 100, digits + 8);
+  // The last n digits by two fixed-size copies that overlap (n: 1..10).
+  const char* from = digits + 10 - n;
+  if (n >= 8) {
+    std::memcpy(buf, from, 8);
+    std::memcpy(buf + n - 8, digits + 2, 8);
+  } else if (n >= 4) {
+    std::memcpy(buf, from, 4);
+    std::memcpy(buf + n - 4, digits + 6, 4);
+  } else {
+    for (int i = 0; i < n; ++i) buf[i] = from[i];
+  }
+  return static_cast<size_t>(buf + n - start);
 }
 
-char* WritePiece(char* p, Int piece) {
+char* WriteInt(char* p, int value) {
   // The magnitude as unsigned, so that INT_MIN has one too.
-  uint32_t magnitude = piece.value < 0 ? 0u - static_cast<uint32_t>(piece.value)
-                                       : static_cast<uint32_t>(piece.value);
-  if (piece.value < 0) *p++ = '-';
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  if (value < 0) *p++ = '-';
   if (magnitude < 1000) return WriteSmall(magnitude, p);
   return p + FormatUnsigned(magnitude, 1, p);
 }

@@ -8,7 +8,8 @@
 //
 // A record is written into a RecordText with Put(text, piece, piece, ...): a piece is a text
 // (std::string_view or a NUL-terminated string), Fixed{value, decimals},
-// ExactFixed{numerator, shift}, Int{value}, Unsigned{value, min_digits} or SmallText{bytes, size}.
+// ExactFixed{numerator, shift}, FloatFixed{value}, MilliFixed{thousandths}, Int{value},
+// Unsigned{value, min_digits} or SmallText{bytes, size}.
 //
 // Pure functions; any thread.
 #pragma once
@@ -35,6 +36,14 @@ size_t FormatFixed2(double value, char* buf);
 // (|numerator| below 2^53). Values stored as binary fractions (the scenery files' positions)
 // are written this way with integer steps only.
 size_t FormatExactFixed6(int64_t numerator, int shift, char* buf);
+
+// "%f" of a single-precision value (widened to double as printf takes it): the exact binary
+// fraction it is, with integer steps, for the magnitudes of lengths and headings.
+size_t FormatFloatFixed6(float value, char* buf);
+
+// "%f" of thousandths * 0.001 computed in double (an altitude in millimetres as metres): the
+// exact quotient's digits, which that product always rounds to.
+size_t FormatMilliFixed6(int32_t thousandths, char* buf);
 
 // "%.<min_digits>u" of value ("%u" for 1, "%.8lu" for 8) into buf (at least 11 bytes, or
 // min_digits when larger); answers the length. min_digits: up to 32 (below 1 counts as 1).
@@ -70,6 +79,12 @@ struct ExactFixed {  // "%f" of numerator / 2^shift, exactly (see FormatExactFix
   int64_t numerator;
   int shift;
 };
+struct FloatFixed {  // "%f" of a single-precision value
+  float value;
+};
+struct MilliFixed {  // "%f" of thousandths * 0.001
+  int32_t thousandths;
+};
 struct Int {  // "%d"
   int value;
 };
@@ -89,6 +104,8 @@ struct SmallText {
 inline size_t PieceBound(std::string_view piece) { return piece.size(); }
 inline size_t PieceBound(Fixed) { return kFixedTextCap; }
 inline size_t PieceBound(ExactFixed) { return kFixedTextCap; }
+inline size_t PieceBound(FloatFixed) { return kFixedTextCap; }
+inline size_t PieceBound(MilliFixed) { return 16; }  // "-2147483.648000"
 inline size_t PieceBound(Int) { return 11; }
 inline size_t PieceBound(SmallText) { return kSmallTextRoom; }
 inline size_t PieceBound(Unsigned piece) {
@@ -104,10 +121,39 @@ inline char* WritePiece(char* p, Fixed piece) {
   if (piece.decimals == 2) return p + FormatFixed2(piece.value, p);
   return p + FormatFixed(piece.value, piece.decimals, p);
 }
+// The integer-only conversion of FormatExactFixed6, for a magnitude below 2^44 and a shift of
+// 0..63, the sign given apart; answers the end of the text.
+char* WriteExactFixed6(bool negative, uint64_t magnitude, int shift, char* p);
 inline char* WritePiece(char* p, ExactFixed piece) {
+  const uint64_t magnitude = piece.numerator < 0 ? 0 - static_cast<uint64_t>(piece.numerator)
+                                                 : static_cast<uint64_t>(piece.numerator);
+  if (piece.shift >= 0 && piece.shift <= 63 && magnitude < (uint64_t{1} << 44)) {
+    return WriteExactFixed6(piece.numerator < 0, magnitude, piece.shift, p);
+  }
   return p + FormatExactFixed6(piece.numerator, piece.shift, p);
 }
-char* WritePiece(char* p, Int piece);
+inline char* WritePiece(char* p, FloatFixed piece) {
+  return p + FormatFloatFixed6(piece.value, p);
+}
+inline char* WritePiece(char* p, MilliFixed piece) {
+  return p + FormatMilliFixed6(piece.thousandths, p);
+}
+// "%d" of any int; WritePiece below writes the one- and two-digit values (counts, runway
+// numbers, types) itself.
+char* WriteInt(char* p, int value);
+inline char* WritePiece(char* p, Int piece) {
+  const uint32_t v = static_cast<uint32_t>(piece.value);
+  if (v < 10) {
+    *p = static_cast<char>('0' + v);
+    return p + 1;
+  }
+  if (v < 100) {
+    p[0] = static_cast<char>('0' + v / 10);
+    p[1] = static_cast<char>('0' + v % 10);
+    return p + 2;
+  }
+  return WriteInt(p, piece.value);
+}
 inline char* WritePiece(char* p, SmallText piece) {
   std::memcpy(p, piece.bytes, kSmallTextRoom);
   return p + (piece.size < kSmallTextRoom ? piece.size : kSmallTextRoom);
@@ -121,12 +167,16 @@ inline std::string_view AsPiece(const char* text) { return std::string_view(text
 inline std::string_view AsPiece(std::string_view text) { return text; }
 inline Fixed AsPiece(Fixed piece) { return piece; }
 inline ExactFixed AsPiece(ExactFixed piece) { return piece; }
+inline FloatFixed AsPiece(FloatFixed piece) { return piece; }
+inline MilliFixed AsPiece(MilliFixed piece) { return piece; }
 inline Int AsPiece(Int piece) { return piece; }
 inline Unsigned AsPiece(Unsigned piece) { return piece; }
 inline SmallText AsPiece(SmallText piece) { return piece; }
 
+// Both inlined into each writer, so that the length of every literal text is a constant and its
+// copy a few moves.
 template <typename... Pieces>
-void PutPieces(RecordText* text, const Pieces&... pieces) {
+[[gnu::always_inline]] inline void PutPieces(RecordText* text, const Pieces&... pieces) {
   char* p = RecordRoom(text, (PieceBound(pieces) + ... + 0));
   ((p = WritePiece(p, pieces)), ...);
   text->size = static_cast<size_t>(p - text->bytes.get());
@@ -134,7 +184,7 @@ void PutPieces(RecordText* text, const Pieces&... pieces) {
 
 // Appends the pieces to the text, in order.
 template <typename... Pieces>
-void Put(RecordText* text, const Pieces&... pieces) {
+[[gnu::always_inline]] inline void Put(RecordText* text, const Pieces&... pieces) {
   PutPieces(text, AsPiece(pieces)...);
 }
 

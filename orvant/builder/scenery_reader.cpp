@@ -54,7 +54,7 @@ constexpr size_t kIdentEntrySize = 20;
 // the same "%f" text as that of the double computed by the formulas (which hold them exactly).
 ExactFixed Longitude(uint32_t v) { return ExactFixed{15 * int64_t{v} - (int64_t{180} << 25), 25}; }
 ExactFixed Latitude(uint32_t v) { return ExactFixed{(int64_t{90} << 27) - 45 * int64_t{v}, 27}; }
-double Altitude(uint32_t v) { return static_cast<int32_t>(v) * 0.001; }
+MilliFixed Altitude(uint32_t v) { return MilliFixed{static_cast<int32_t>(v)}; }
 
 // The files store the variation as 0..360 with west positive; the database has east positive.
 double Variation(float m) { return m < 180.0f ? -static_cast<double>(m) : 360.0 - m; }
@@ -186,10 +186,11 @@ bool FindNameList(ByteView file, NameList* list) {
   return true;
 }
 
-// Room left for names on a one-line record: the loader reads lines of at most kRecordLineMax
-// characters, so a VOR or NDB line is kept within that by cutting its names.
-size_t NameRoom(const RecordText& text, size_t still_to_come) {
-  const size_t used = text.size + still_to_come;
+// Room left for names on a one-line record that starts at start in text: the loader reads lines
+// of at most kRecordLineMax characters, so a VOR or NDB line is kept within that by cutting its
+// names.
+size_t NameRoom(const RecordText& text, size_t start, size_t still_to_come) {
+  const size_t used = text.size - start + still_to_come;
   return used < kRecordLineMax ? kRecordLineMax - used : 0;
 }
 
@@ -207,18 +208,18 @@ void PutNameWithin(RecordText* text, std::string_view open, ByteView name, std::
   *room -= text->size - before;
 }
 
-// Each writer below builds its record in text (emptied first) and hands it to its file's sink.
+// Each writer below writes its record straight into its file's text.
 
-void WriteAirport(ByteView rec, const NameList* names, RecordText* text, SceneryOutput* out) {
+void WriteAirport(ByteView rec, const NameList* names, SceneryOutput* out) {
   if (rec.size < kAirportHeaderSize) return;
   uint32_t packed = U32At(rec, 40);
   char ident_text[kSceneryIdentCap];
   const SmallText ident{ident_text, DecodePackedIdent(packed, ident_text)};
   int64_t entry = names ? FindIdentEntry(*names, packed) : -1;
   uint64_t at = entry >= 0 ? names->idents_offset + uint64_t{kIdentEntrySize} * entry : 0;
-  text->size = 0;
+  RecordText* text = StartRecord(out, kAirportFile);
   Put(text, "Lon=[", Longitude(U32At(rec, 12)), "] Lat=[", Latitude(U32At(rec, 16)),
-      "] Alt=[", Fixed{Altitude(U32At(rec, 20)), 6}, "] ICAO_ID=[", ident, "] NAME=[");
+      "] Alt=[", Altitude(U32At(rec, 20)), "] ICAO_ID=[", ident, "] NAME=[");
   if (entry >= 0) AppendNameAt(text, *names, names->airports, U16At(names->record, at + 6));
   Put(text, "] CITY=[");
   if (entry >= 0) AppendNameAt(text, *names, names->cities, U16At(names->record, at + 4));
@@ -234,8 +235,8 @@ void WriteAirport(ByteView rec, const NameList* names, RecordText* text, Scenery
       Put(text, "RNW", Int{++runways}, "=[SRF={HRD} rLat={", Latitude(U32At(sub, 24)),
           "} rLon={", Longitude(U32At(sub, 20)), "} PN={", Int{U8At(sub, 8)},
           "} PD={", Int{U8At(sub, 9)}, "} SN={", Int{U8At(sub, 10)}, "} SD={", Int{U8At(sub, 11)},
-          "} LEN={", Fixed{F32At(sub, 32), 6}, "} WID={", Fixed{F32At(sub, 36), 6},
-          "} HDG={", Fixed{F32At(sub, 40), 6}, "} PF={", Int{U8At(sub, 51)},
+          "} LEN={", FloatFixed{F32At(sub, 32)}, "} WID={", FloatFixed{F32At(sub, 36)},
+          "} HDG={", FloatFixed{F32At(sub, 40)}, "} PF={", Int{U8At(sub, 51)},
           "} LF={", Int{U8At(sub, 50)}, "}] ");
     } else if (id == kSubCom && sub.size >= kComSize) {
       Put(text, "COM", Int{++coms}, "=[TYPE={", Int{U16At(sub, 6)}, "} FREQ={",
@@ -243,10 +244,10 @@ void WriteAirport(ByteView rec, const NameList* names, RecordText* text, Scenery
     }
   });
   Put(text, "RNWS=[", Int{runways}, "] COMS=[", Int{coms}, "]", LineBreak(out));
-  EmitRecord(out, kAirportFile, *text);
+  EndRecord(out, kAirportFile);
 }
 
-void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
+void WriteVor(ByteView rec, SceneryOutput* out) {
   if (rec.size < kVorSize) return;
   uint8_t type = U8At(rec, 6);
   if (type == 4) return;  // an ILS, not a VOR
@@ -254,10 +255,11 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
   const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 32), ident_text)};
   const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 36), region_text)};
   const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text)};
-  text->size = 0;
+  RecordText* text = StartRecord(out, kVorFile);
+  const size_t start = text->size;
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] FREQ=[", Unsigned{U32At(rec, 20), 1}, "] TYPE=[", Int{type}, "] ICAO_ID=[", ident,
-      "] Alt=[", Fixed{Altitude(U32At(rec, 16)), 6}, "] REG_ID=[", region, "] APT_ID=[", airport,
+      "] Alt=[", Altitude(U32At(rec, 16)), "] REG_ID=[", region, "] APT_ID=[", airport,
       "] ");
   // The line's end is made first, so that the names take only the room it leaves.
   const size_t names_at = text->size;
@@ -267,7 +269,7 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
   char tail[kFixedTextCap + 16];
   std::memcpy(tail, text->bytes.get() + names_at, tail_size < sizeof tail ? tail_size : 0);
   text->size = names_at;
-  size_t room = NameRoom(*text, tail_size);
+  size_t room = NameRoom(*text, start, tail_size);
   ForEachSubRecord(rec, kVorSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName) return;
     PutNameWithin(text, "NAME=[",
@@ -275,16 +277,17 @@ void WriteVor(ByteView rec, RecordText* text, SceneryOutput* out) {
                   &room);
   });
   Put(text, std::string_view(tail, tail_size < sizeof tail ? tail_size : 0), LineBreak(out));
-  EmitRecord(out, kVorFile, *text);
+  EndRecord(out, kVorFile);
 }
 
-void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
+void WriteNdb(ByteView rec, SceneryOutput* out) {
   if (rec.size < kNdbSize) return;
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
   const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 32), ident_text)};
   const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 36), region_text)};
   const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 36), airport_text)};
-  text->size = 0;
+  RecordText* text = StartRecord(out, kNdbFile);
+  const size_t start = text->size;
   Put(text, "Lon=[", Longitude(U32At(rec, 12)), "] Lat=[", Latitude(U32At(rec, 16)),
       "] ICAO_ID=[", ident, "] Type=[", Int{U16At(rec, 6)}, "] REGION_ID=[", region,
       "] APT_ID=[", airport, "] FREQ=[", Unsigned{U32At(rec, 8), 8}, "] ");
@@ -293,20 +296,20 @@ void WriteNdb(ByteView rec, RecordText* text, SceneryOutput* out) {
   ForEachSubRecord(rec, kNdbSize, [&](uint16_t id, ByteView sub) {
     if (id != kSubName || named) return;
     named = true;
-    size_t room = NameRoom(*text, 0);
+    size_t room = NameRoom(*text, start, 0);
     PutNameWithin(text, "NAME=[",
                   ByteView{sub.data + kRecordHeaderSize, sub.size - kRecordHeaderSize}, "]",
                   &room);
   });
   Put(text, LineBreak(out));
-  EmitRecord(out, kNdbFile, *text);
+  EndRecord(out, kNdbFile);
 }
 
 // Waypoints and markers whose ident is one character long or starts with "0" are not
 // navigation points the pilot can enter.
 bool UsableIdent(SmallText ident) { return ident.bytes[0] != '0' && ident.size > 1; }
 
-void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
+void WriteWaypoint(ByteView rec, SceneryOutput* out) {
   if (rec.size < kWaypointSize) return;
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
   const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 20), ident_text)};
@@ -314,30 +317,31 @@ void WriteWaypoint(ByteView rec, RecordText* text, SceneryOutput* out) {
   const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 24), region_text)};
   const SmallText airport{airport_text, DecodeAirportOfWord(U32At(rec, 24), airport_text)};
   uint8_t type = U8At(rec, 6);
-  text->size = 0;
+  // Type 2 is a supplemental waypoint; the others are intersections.
+  const DatabaseFile file = type == 2 ? kSupplementalFile : kIntersectionFile;
+  RecordText* text = StartRecord(out, file);
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] ICAO_ID=[", ident, "] REG_ID=[", region, "] APT_ID=[", airport, "] TYPE=[", Int{type},
       "] ROUTES=[", Int{U8At(rec, 7)}, "]");
-  if (type == 2) {
+  if (file == kSupplementalFile) {
     Put(text, LineBreak(out));
-    EmitRecord(out, kSupplementalFile, *text);
   } else {
     Put(text, " SUB_TYPE=[WPT]", LineBreak(out));
-    EmitRecord(out, kIntersectionFile, *text);
   }
+  EndRecord(out, file);
 }
 
-void WriteMarker(ByteView rec, RecordText* text, SceneryOutput* out) {
+void WriteMarker(ByteView rec, SceneryOutput* out) {
   if (rec.size < kMarkerSize) return;
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap];
   const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 20), ident_text)};
   if (!UsableIdent(ident)) return;
   const SmallText region{region_text, DecodePackedIdent(U16At(rec, 24), region_text)};
-  text->size = 0;
+  RecordText* text = StartRecord(out, kIntersectionFile);
   Put(text, "Lon=[", Longitude(U32At(rec, 8)), "] Lat=[", Latitude(U32At(rec, 12)),
       "] ICAO_ID=[", ident, "] REGION_ID=[", region, "] TYPE=[", Int{U8At(rec, 7)},
       "] SUB_TYPE=[MRK]", LineBreak(out));
-  EmitRecord(out, kIntersectionFile, *text);
+  EndRecord(out, kIntersectionFile);
 }
 
 }  // namespace
@@ -348,7 +352,6 @@ void ReadSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
 
   NameList names;
   bool have_names = FindNameList(file, &names);
-  RecordText text;  // one record's text at a time
 
   WalkBudget budget{file.size / kSubsectionEntrySize + 1, file.size};
   ForEachSection(file, [&](uint32_t type, ByteView entry) {
@@ -358,11 +361,11 @@ void ReadSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
     ForEachSubsection(file, entry, &budget, [&](ByteView sub) {
       ForEachRecord(sub, [&](ByteView rec) {
         switch (type) {
-          case kSectionWaypoints: WriteWaypoint(rec, &text, out); break;
-          case kSectionAirports: WriteAirport(rec, have_names ? &names : nullptr, &text, out); break;
-          case kSectionVors: WriteVor(rec, &text, out); break;
-          case kSectionNdbs: WriteNdb(rec, &text, out); break;
-          case kSectionMarkers: WriteMarker(rec, &text, out); break;
+          case kSectionWaypoints: WriteWaypoint(rec, out); break;
+          case kSectionAirports: WriteAirport(rec, have_names ? &names : nullptr, out); break;
+          case kSectionVors: WriteVor(rec, out); break;
+          case kSectionNdbs: WriteNdb(rec, out); break;
+          case kSectionMarkers: WriteMarker(rec, out); break;
         }
       });
     });

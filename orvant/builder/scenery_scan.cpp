@@ -110,7 +110,7 @@ bool BuildDatabase(const char* root, BuildReport* report) {
     }
   }
 
-  bool ok = CommitDatabaseOutput(&files, paths, out);
+  bool ok = CommitDatabaseOutput(&files, paths, &out);
   if (ok) ForgetDatabaseSource();
   return ok;
 }

@@ -2,7 +2,9 @@
 // characters. Each case compares with snprintf of the same value: chosen edge values, values that
 // lie exactly half-way between two printed decimals, every kind of value the readers convert
 // (positions, altitudes and single-precision lengths, headings and variations) over sampled raw
-// file words, and random bit patterns of both float widths.
+// file words, and random bit patterns of both float widths. The integer-only forms of the
+// readers (exact binary fractions, single-precision values, thousandths, integers) are compared
+// over sweeps of their whole input range.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "builder/record_text.h"
+#include "builder/scenery_text.h"
 
 namespace {
 
@@ -180,6 +183,143 @@ TEST(RecordText, FixedFromAnyDoubleAsPrintf) {
     double v = FromBits((bits & 0x800FFFFFFFFFFFFFull) | (exponent << 52));
     ASSERT_EQ(Fast(v, 6), Printf("%f", v)) << std::hexfloat << v;
     ASSERT_EQ(Fast(v, 2), Printf("%.2f", v)) << std::hexfloat << v;
+  }
+}
+
+// Fractions just below a whole number that round up to it: the carry from the decimals into
+// the whole part, with either sign.
+TEST(RecordText, ExactFixedCarriesIntoTheWholePart) {
+  for (int shift : {21, 25, 27, 40, 63}) {
+    for (int64_t whole : {int64_t{0}, int64_t{1}, int64_t{179}, int64_t{999}, int64_t{1000}}) {
+      for (int64_t below = 1; below <= 40; ++below) {
+        if (shift == 63 && whole > 0) continue;  // whole << 63 leaves int64_t
+        const int64_t n = (whole << shift) - below * (shift > 30 ? int64_t{1} << (shift - 25) : 1);
+        for (int64_t v : {n, -n}) {
+          ASSERT_EQ(Exact(v, shift), Printf("%f", std::ldexp(static_cast<double>(v), -shift)))
+              << v << " / 2^" << shift;
+        }
+      }
+    }
+  }
+}
+
+std::string FastFloat(float f) {
+  RecordText t;
+  Put(&t, FloatFixed{f});
+  return Text(t);
+}
+
+// "%f" of single-precision values (lengths, widths, headings): the edges of the integer-only
+// conversion (2^24 and 2^-40, where the binary places reach 0 and 63), zeros, subnormals,
+// infinities, ties, every 4099th bit pattern and random ones.
+TEST(RecordText, FloatFixedAsPrintf) {
+  std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 360.0f, 359.999f, 3550.0f,
+                               16777215.0f, 16777216.0f, 16777218.0f, 3.4028235e38f,
+                               std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::denorm_min(),
+                               std::numeric_limits<float>::min(), -std::numeric_limits<float>::min()};
+  for (int e = -45; e <= 26; ++e) {
+    for (float m : {1.0f, 1.5f, 1.9999999f, 1.0000001f}) {
+      values.push_back(std::ldexp(m, e));
+      values.push_back(-std::ldexp(m, e));
+    }
+  }
+  for (int k = 7; k <= 40; ++k) {  // m / 2^k: exactly half-way at six decimals for k = 7
+    for (uint32_t m = 1; m < 300; m += 2) values.push_back(std::ldexp(static_cast<float>(m), -k));
+  }
+  for (uint64_t bits = 0; bits <= 0xFFFFFFFFu; bits += 4099) {
+    values.push_back(FromBits32(static_cast<uint32_t>(bits)));
+  }
+  std::mt19937 random(2718);
+  for (int i = 0; i < 200000; ++i) values.push_back(FromBits32(static_cast<uint32_t>(random())));
+  for (float f : values) {
+    if (std::isnan(f)) continue;
+    ASSERT_EQ(FastFloat(f), Printf("%f", static_cast<double>(f))) << std::hexfloat << f;
+  }
+}
+
+std::string FastMilli(int32_t v) {
+  RecordText t;
+  Put(&t, MilliFixed{v});
+  return Text(t);
+}
+
+// "%f" of thousandths * 0.001 (altitudes in millimetres): every value within 200 m of sea level,
+// every 4099th of the whole range, and its ends.
+TEST(RecordText, MilliFixedAsPrintf) {
+  std::vector<int32_t> values = {std::numeric_limits<int32_t>::min(),
+                                 std::numeric_limits<int32_t>::min() + 1,
+                                 std::numeric_limits<int32_t>::max(), 999999999, -1000000000};
+  for (int32_t v = -200000; v <= 200000; ++v) values.push_back(v);
+  for (int64_t v = std::numeric_limits<int32_t>::min(); v <= std::numeric_limits<int32_t>::max();
+       v += 4099) {
+    values.push_back(static_cast<int32_t>(v));
+  }
+  for (int32_t v : values) ASSERT_EQ(FastMilli(v), Printf("%f", v * 0.001)) << v;
+}
+
+// "%.<n>u" and "%d" over every value below 2^20 and every 4099th of the whole range, each number
+// of leading digits the database lines use and past ten.
+TEST(RecordText, UnsignedAndIntAsPrintfOverTheirRange) {
+  std::vector<uint32_t> values;
+  for (uint32_t v = 0; v < (1u << 20); ++v) values.push_back(v);
+  for (uint64_t v = 0; v <= 0xFFFFFFFFu; v += 4099) values.push_back(static_cast<uint32_t>(v));
+  for (uint32_t v = 0; v < 10; ++v) values.push_back(0xFFFFFFFFu - v);
+  for (uint32_t p = 1; p <= 1000000000u; p *= 10) {
+    values.push_back(p - 1);
+    values.push_back(p);
+  }
+  char expected[64];
+  for (uint32_t v : values) {
+    for (int digits : {1, 8}) {
+      RecordText t;
+      Put(&t, Unsigned{v, digits});
+      std::snprintf(expected, sizeof expected, "%.*u", digits, v);
+      ASSERT_EQ(Text(t), expected) << v << " " << digits;
+    }
+    RecordText t;
+    Put(&t, Int{static_cast<int>(v)});
+    std::snprintf(expected, sizeof expected, "%d", static_cast<int>(v));
+    ASSERT_EQ(Text(t), expected) << v;
+  }
+  for (int digits = 0; digits <= 34; ++digits) {
+    for (uint32_t v : {0u, 7u, 12345u, 4294967295u}) {
+      RecordText t;
+      Put(&t, Unsigned{v, digits});
+      std::snprintf(expected, sizeof expected, "%.*u", digits < 1 ? 1 : digits > 32 ? 32 : digits, v);
+      ASSERT_EQ(Text(t), expected) << v << " " << digits;
+    }
+  }
+}
+
+// Names are copied eight bytes at a time where they need no cleaning: a byte to clean or a NUL
+// at any position of the name, with every name length around the eight-byte steps, gives the
+// text of the byte-by-byte rule.
+TEST(RecordText, NamesCleanedAtEveryPosition) {
+  auto rule = [](const std::string& bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes.size() && i < kMaxSceneryName; ++i) {
+      unsigned char c = static_cast<unsigned char>(bytes[i]);
+      if (c == 0) break;
+      text += (c < 0x20 || c == 0x7F || c == ']' || c == '}') ? ' ' : static_cast<char>(c);
+    }
+    return text;
+  };
+  const char kSpecial[] = {'\0', '\x01', '\r', '\n', '\x1F', '\x7F', ']', '}'};
+  const char kPlain[] = {' ', 'A', '[', '{', '\\', '~', '\x80', '\xE9', '\xFF', '\x5C', '\x7E', '\x20'};
+  for (size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 24u, 258u, 259u, 260u, 300u}) {
+    for (size_t at = 0; at <= length; ++at) {
+      for (char special : kSpecial) {
+        std::string bytes;
+        for (size_t i = 0; i < length; ++i) bytes += kPlain[(i * 7 + length) % sizeof kPlain];
+        if (at < length) bytes[at] = special;
+        RecordText t;
+        Put(&t, "[");
+        AppendSceneryName(&t, ByteView{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        ASSERT_EQ(Text(t), "[" + rule(bytes)) << length << " " << at << " " << int{special};
+      }
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 // Current-format scenery files written by the scenery writer, read back into database lines.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "builder/scenery_reader.h"
 #include "scenery_fixture.h"
 
 namespace {
@@ -159,6 +162,39 @@ TEST(SceneryReader, EveryNavaidLineFitsTheLoadersLine) {
   }
   EXPECT_NE(r.vor().find("NAME=[" + n40 + "] NAME=[BBB"), std::string::npos);  // the first whole
   EXPECT_NE(r.ndb().find("NAME=[" + n40 + "]\n"), std::string::npos);  // short enough: whole
+}
+
+// Records are written straight after those that wait in their file's text; when a sink gathers
+// many of them, each record (its line limit, its names cut to the room left) must come out as it
+// does when handed over alone.
+TEST(SceneryReader, GatheredRecordsAreTheSameAsRecordsHandedOverAlone) {
+  const std::string n259(259, 'B'), n40(40, 'C');
+  const std::vector<uint8_t> bytes = SceneryBytes(
+      "bgl T.BGL\n"
+      "airport ident=UUEE lat=55.5 lon=37.25 alt=190 mv=8.25 name=SHEREMETYEVO city=MOSCOW\n"
+      "runway surface=4 pn=7 pd=1 sn=25 sd=2 len=3550 wid=60 hdg=73.5 pf=3 lf=5\n"
+      "vor ident=VA lat=1 lon=1 freq=113500000 region=UU airport=UUEE name=" + n259 + "\n"
+      "vor ident=VB lat=1 lon=1 freq=113500000 region=UU name=" + n40 + " name=" + n259 + "\n"
+      "ndb ident=NA lat=1 lon=1 freq=368000 region=UU airport=UUEE name=" + n259 + "\n"
+      "ndb ident=NB lat=1 lon=1 freq=368000 name=" + n259 + "\n"
+      "waypoint ident=WP01 lat=55 lon=37 type=1 region=UU\n"
+      "waypoint ident=SUP01 lat=56 lon=38 type=2 region=UU airport=UUEE\n");
+  const ReadBack alone = ReadCurrent(bytes);
+  ReadBack gathered;
+  SceneryOutput out{};
+  for (int i = 0; i < kDatabaseFileCount; ++i) {
+    out.files[i] = StringSink(&gathered.files[i]);
+    out.files[i].gather = size_t{1} << 20;
+  }
+  ReadSceneryFile(bytes.data(), bytes.size(), &out);
+  for (int i = 0; i < kDatabaseFileCount; ++i) EXPECT_TRUE(gathered.files[i].empty()) << i;
+  ReadSceneryFile(bytes.data(), bytes.size(), &out);  // a second file after the first's records
+  HandOverAllRecords(&out);
+  for (int i = 0; i < kDatabaseFileCount; ++i) {
+    EXPECT_EQ(gathered.files[i], alone.files[i] + alone.files[i]) << i;
+    EXPECT_EQ(out.counts[i], 2 * alone.counts[i]) << i;
+    EXPECT_EQ(out.text[i].size, 0u) << i;
+  }
 }
 
 }  // namespace
