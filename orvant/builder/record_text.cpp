@@ -34,14 +34,16 @@ inline void DigitsBackwards(uint64_t value, int count, char* end) {
 // Two digits of pair (below 100) at p.
 inline void WritePair(uint32_t pair, char* p) { std::memcpy(p, kDigitPairs + 2 * pair, 2); }
 
-// The six digits of value (below 10^6) at p, leading zeros included.
+// The six digits of value (below 10^6) at p, leading zeros included: value / 10^4 as a 32.32
+// fixed-point number (times 2^32 / 10^4 rounded up, exact for every value below 10^6), whose
+// whole part is the first pair and whose fraction times 100 gives each next pair.
 inline void WriteSixDigits(uint32_t value, char* p) {
-  const uint32_t high = value / 10000;
-  const uint32_t low = value - high * 10000;
-  const uint32_t mid = low / 100;
-  WritePair(high, p);
-  WritePair(mid, p + 2);
-  WritePair(low - mid * 100, p + 4);
+  uint64_t y = uint64_t{value} * 429497u;
+  WritePair(static_cast<uint32_t>(y >> 32), p);
+  y = (y & 0xFFFFFFFFu) * 100u;
+  WritePair(static_cast<uint32_t>(y >> 32), p + 2);
+  y = (y & 0xFFFFFFFFu) * 100u;
+  WritePair(static_cast<uint32_t>(y >> 32), p + 4);
 }
 
 // The digits of value (below 1000) at p; answers their end.

@@ -19,9 +19,10 @@ constexpr bool AnyByteIs(uint64_t v, uint8_t c) { return AnyByteBelow(v ^ (kEach
 
 // Whether the eight bytes go into a value unchanged: none ends the name (NUL), none is a
 // control character, DEL or a closing bracket.
+// "]" (0x5D) and "}" (0x7D) differ only in the bit 0x20: one test finds both.
 constexpr bool PlainBytes(uint64_t v) {
-  return !AnyByteBelow(v, 0x20) && !AnyByteIs(v, 0x7F) && !AnyByteIs(v, ']') &&
-         !AnyByteIs(v, '}');
+  static_assert((']' | 0x20) == '}');
+  return !AnyByteBelow(v, 0x20) && !AnyByteIs(v | kEachByte * 0x20, '}') && !AnyByteIs(v, 0x7F);
 }
 
 static_assert(PlainBytes(0x4142434445464748ull) && !PlainBytes(0x4142434445464700ull) &&

@@ -186,6 +186,14 @@ TEST(RecordText, FixedFromAnyDoubleAsPrintf) {
   }
 }
 
+// Every six-decimal pattern, after whole parts of one to seven digits.
+TEST(RecordText, EverySixDecimalsAsPrintf) {
+  for (uint32_t k = 0; k < 1000000; ++k) {
+    const double v = (k % 7 == 0 ? 1234567.0 : k % 2 ? 7.0 : 180.0) + k / 1e6;
+    ASSERT_EQ(Fast(v, 6), Printf("%f", v)) << k;
+  }
+}
+
 // Fractions just below a whole number that round up to it: the carry from the decimals into
 // the whole part, with either sign.
 TEST(RecordText, ExactFixedCarriesIntoTheWholePart) {
