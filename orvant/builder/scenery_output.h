@@ -2,11 +2,12 @@
 // the record counter that ends up in that file's trailer.
 //
 // A sink is a plain function and its context. The build gives the five files it writes
-// (FileSink over a FileText each); tests give strings (StringSink). Readers hand a sink whole
-// record texts whose lines end with the output's line break: CR LF for the database files, so
-// that they come out the same on every platform, "\n" for texts in memory. Worker thread during
-// a database build; a SceneryOutput and its FileTexts belong to one build and are never shared
-// between threads.
+// (FileSink over a FileText each); tests give strings (StringSink). Readers write each record
+// straight into the output's text for its file, whose lines end with the output's line break:
+// CR LF for the database files, so that they come out the same on every platform, "\n" for texts
+// in memory. Sinks get whole records only: strings each one as it is complete, files in pieces of
+// a megabyte or more. Worker thread during a database build; a SceneryOutput and its FileTexts
+// belong to one build and are never shared between threads.
 #pragma once
 
 #include <cstddef>
