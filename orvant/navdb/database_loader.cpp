@@ -182,7 +182,7 @@ int32_t LoadAirports(const char* data, size_t size) {
     }
     bool ok = second.size() <= kAirportLineMax;
     if (ok) {
-      int details = ParseAirportDetails(second, a);
+      int details = ParseAirportDetails(second, a, kRunwayGeometryOnFirstUse);
       ok = details == 1;
       out_of_memory = details < 0;
     }
