@@ -22,15 +22,11 @@ namespace {
 // byte by byte without regard to letter case does, a shorter ident before its extensions.
 uint64_t IdentSortKey(const char* ident) {
   uint64_t key = 0;
-  bool ended = false;
-  for (int i = 0; i < 8; ++i) {
-    unsigned char c = 0;
-    if (i < kIdentSize && !ended) {
-      c = static_cast<unsigned char>(ident[i]);
-      if (c == 0) ended = true;
-      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-    }
-    key = (key << 8) | c;
+  for (int i = 0; i < kIdentSize; ++i) {
+    unsigned c = static_cast<unsigned char>(ident[i]);
+    if (c == 0) break;
+    if (c - 'a' < 26u) c -= 32;
+    key |= static_cast<uint64_t>(c) << (56 - 8 * i);
   }
   return key;
 }

@@ -64,6 +64,40 @@ bool PlainDecimal(const char* p, const char* last, double* out) {
 }  // namespace
 
 double ParseDecimal(std::string_view text) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  {
+    // The value as the database files write it, "[-]digits[.digits]" and nothing else, read in
+    // one walk: all its digits make the mantissa that PlainDecimal makes of the two parts, and
+    // the same division gives the same value. Anything else takes the general way below.
+    const char* p = text.data();
+    const char* const last = p + text.size();
+    const bool negative = p < last && *p == '-';
+    p += negative;
+    const char* const start = p;
+    uint64_t mantissa = 0;
+    while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+      ++p;
+    }
+    int digits = static_cast<int>(p - start);
+    int fraction = 0;
+    if (p < last && *p == '.') {
+      const char* const f = ++p;
+      while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        ++p;
+      }
+      fraction = static_cast<int>(p - f);
+      digits += fraction;
+    }
+    // At most 19 digits: the mantissa did not wrap.
+    if (p == last && digits > 0 && digits <= 19 && mantissa <= (uint64_t{1} << 53)) {
+      double value = static_cast<double>(mantissa);
+      if (fraction) value /= kExactPowersOfTen[fraction];
+      return negative ? -value : value;
+    }
+  }
+#endif
   size_t i = 0;
   // The C conversion skips leading white space (blank, tab, line breaks, vertical tab, form feed).
   while (i < text.size() &&
