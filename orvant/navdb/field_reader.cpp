@@ -284,9 +284,8 @@ bool FindLayoutFields(std::string_view line, const FieldKeySet& keys, const Fiel
     if (*p != ' ' && *p != '\t') return false;
   }
   uint32_t bits = 0;
-  for (int k = 0; k < keys.count; ++k) {
-    int f = layout.slot[k];
-    if (f < 0) continue;
+  for (int i = 0; i < layout.pairs; ++i) {
+    const int k = layout.pair_key[i], f = layout.pair_field[i];
     values[k] = std::string_view(field_start[f], field_size[f]);
     bits |= 1u << k;
   }
@@ -295,6 +294,15 @@ bool FindLayoutFields(std::string_view line, const FieldKeySet& keys, const Fiel
 }
 
 void StoreFieldText(std::string_view value, char* dest, size_t dest_size) {
+  // The usual short text, copied byte by byte up to a NUL or the destination's room, as
+  // StoreValue copies it.
+  if (dest_size != 0 && value.size() <= 16) {
+    size_t n = 0;
+    const size_t most = value.size() < dest_size - 1 ? value.size() : dest_size - 1;
+    for (; n < most && value[n] != '\0'; ++n) dest[n] = value[n];
+    dest[n] = '\0';
+    return;
+  }
   StoreValue(value, kFieldText, dest, dest_size);
 }
 
