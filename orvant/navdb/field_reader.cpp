@@ -61,6 +61,37 @@ bool PlainDecimal(const char* p, const char* last, double* out) {
 #endif
 }
 
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+// The fraction of a number as "%f" writes it (six digits) ends the text: when the text holds at
+// least eight bytes and one to eight of them from f to its end are all digits, their value is
+// worked out from one eight-byte load of the text's last bytes (those before f taken as '0'),
+// joined in pairs, fours and eights. False (and *value untouched) for anything else.
+bool EightDigitsToEnd(const char* text, const char* f, const char* last, uint64_t* value) {
+  const size_t n = static_cast<size_t>(last - f);
+  if (std::endian::native != std::endian::little || n < 1 || n > 8 || last - text < 8) {
+    return false;
+  }
+  constexpr uint64_t kZeros = 0x3030303030303030ull;
+  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ull;
+  constexpr uint64_t kSixes = 0x0606060606060606ull;
+  uint64_t w;
+  std::memcpy(&w, last - 8, 8);
+  const uint64_t before = n == 8 ? 0 : (uint64_t{1} << (8 * (8 - n))) - 1;  // bytes before f
+  w = (w & ~before) | (kZeros & before);
+  // A byte is a digit when its high nibble is 3 and adding 6 keeps it so; a byte that is no
+  // digit is flagged by one of the two tests whatever a carry does to its neighbours.
+  if ((((w & kHighNibbles) ^ kZeros) | (((w + kSixes) & kHighNibbles) ^ kZeros)) != 0) {
+    return false;
+  }
+  uint64_t d = w - kZeros;  // the first character in the lowest byte, the most significant digit
+  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFull;
+  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFull;
+  d = (d * 10000 + (d >> 32)) & 0x00000000FFFFFFFFull;
+  *value = d;
+  return true;
+}
+#endif
+
 }  // namespace
 
 double ParseDecimal(std::string_view text) {
@@ -83,6 +114,11 @@ double ParseDecimal(std::string_view text) {
     int fraction = 0;
     if (p < last && *p == '.') {
       const char* const f = ++p;
+      uint64_t part = 0;
+      if (EightDigitsToEnd(text.data(), f, last, &part)) {
+        mantissa = mantissa * kPowersOfTenU64[last - f] + part;
+        p = last;
+      }
       while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
         mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
         ++p;
@@ -306,7 +342,24 @@ void StoreFieldText(std::string_view value, char* dest, size_t dest_size) {
   StoreValue(value, kFieldText, dest, dest_size);
 }
 
-int32_t FieldInt(std::string_view value) { return TruncateToInt32(ParseDecimal(value)); }
+int32_t FieldInt(std::string_view value) {
+  // The usual whole number, "[-]digits" with at most nine digits and nothing else: exactly the
+  // value the conversion below gives, without going through a double.
+  const char* p = value.data();
+  const size_t size = value.size();
+  const size_t first = size > 0 && p[0] == '-' ? 1 : 0;
+  if (size - first >= 1 && size - first <= 9) {
+    int32_t v = 0;
+    size_t i = first;
+    for (; i < size; ++i) {
+      const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      v = v * 10 + static_cast<int32_t>(digit);
+    }
+    if (i == size) return first ? -v : v;
+  }
+  return TruncateToInt32(ParseDecimal(value));
+}
 
 double FieldDouble(std::string_view value) { return ParseDecimal(value); }
 

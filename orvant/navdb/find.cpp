@@ -35,10 +35,6 @@ int CompareFoldedPrefix(const char* ident, const char* text, size_t n) {
   return 0;
 }
 
-int CompareFoldedIdents(const char* a, const char* b) {
-  return CompareFoldedPrefix(a, b, static_cast<size_t>(kIdentSize));
-}
-
 bool InIdentOrder(WaypointKind kind) {
   const int32_t count = KindCount(kind);
   return count > 0 && g_order[kind].first == RecordAt(kind, 0) && g_order[kind].count == count;
@@ -164,7 +160,7 @@ void NoteIdentOrder() {
     const WaypointKind kind = static_cast<WaypointKind>(k);
     const int32_t count = KindCount(kind);
     bool sorted = count > 0;
-    // The keys order the idents as CompareFoldedIdents does.
+    // The keys order the idents as CompareFoldedPrefix over a whole ident does.
     uint64_t previous = sorted ? FoldedIdentKey(RecordAt(kind, 0)->ident) : 0;
     for (int32_t i = 1; sorted && i < count; ++i) {
       const uint64_t key = FoldedIdentKey(RecordAt(kind, i)->ident);
