@@ -14,6 +14,7 @@
 #include "guidance/nav_mode.h"
 #include "guidance/scan_list.h"
 #include "navdb/database.h"
+#include "navdb/runway_geometry.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void GatherStations(MapInputs* in) {
     if (db.airports == nullptr || k < 0 || k >= db.airport_count) continue;
     AddCandidate(in, reinterpret_cast<const Waypoint*>(&db.airports[k]), kSymbolAirport, 0);
     if (i == 0) {
+      EnsureRunwayGeometry(&db.airports[k]);  // the runway ends drawn at close range
       in->runways = db.airports[k].runways;
       in->runway_count = db.airports[k].runways != nullptr ? db.airports[k].runway_count : 0;
     }

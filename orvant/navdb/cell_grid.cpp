@@ -27,6 +27,8 @@ std::vector<GlobalIndex>* CellOf(double lon, double lat) {
 int CellColumnOf(double lon) {
   if (!std::isfinite(lon)) return 0;
   if (lon < 0) lon += 360.0;
+  // The usual case, without the library: trunc and fmod of a non-negative whole number.
+  if (lon >= 0.0 && lon < 1e9) return static_cast<int>(lon) % kCellColumns;
   // Bring any longitude (also out of range, or -1e-20 which becomes 360.0) onto 0..359.
   double column = std::fmod(std::trunc(lon), 360.0);
   if (column < 0) column += 360.0;

@@ -7,6 +7,7 @@
 
 #include "navdb/database.h"
 #include "navdb/database_files.h"
+#include "navdb/ident_order.h"
 #include "navdb/index_build.h"
 #include "navdb/isec_reader.h"
 #include "navdb/record_lines.h"
@@ -16,24 +17,6 @@
 #include "core/settings.h"
 
 namespace {
-
-// The sort key of an ident: its characters with a..z made upper case, packed most significant
-// first into 64 bits (six bytes, NUL-padded). Comparing keys orders idents as comparing them
-// byte by byte without regard to letter case does, a shorter ident before its extensions.
-uint64_t IdentSortKey(const char* ident) {
-  uint64_t key = 0;
-  bool ended = false;
-  for (int i = 0; i < 8; ++i) {
-    unsigned char c = 0;
-    if (i < kIdentSize && !ended) {
-      c = static_cast<unsigned char>(ident[i]);
-      if (c == 0) ended = true;
-      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-    }
-    key = (key << 8) | c;
-  }
-  return key;
-}
 
 // Sorts records by ident without regard to letter case; records with equal idents keep their
 // file order. The order is worked out on the keys alone, by a stable radix sort over their six
@@ -46,7 +29,7 @@ void SortByIdent(Record* records, int32_t count) {
   std::vector<uint64_t> keys(n);
   std::vector<int32_t> order(n), spare(n);
   for (size_t i = 0; i < n; ++i) {
-    keys[i] = IdentSortKey(records[i].ident);
+    keys[i] = FoldedIdentKey(records[i].ident);
     order[i] = static_cast<int32_t>(i);
   }
   // Bytes 0 and 1 of a key (the two lowest) are always zero: an ident has at most six bytes.
@@ -182,7 +165,7 @@ int32_t LoadAirports(const char* data, size_t size) {
     }
     bool ok = second.size() <= kAirportLineMax;
     if (ok) {
-      int details = ParseAirportDetails(second, a);
+      int details = ParseAirportDetails(second, a, kRunwayGeometryOnFirstUse);
       ok = details == 1;
       out_of_memory = details < 0;
     }

@@ -25,7 +25,8 @@ bool LoadDatabase(const char* root);
 // line's worth without a trailer; text_lines.h tells how the trailer is found), and never more
 // than its lines before the trailer can hold (an airport takes two lines), into a new array of
 // that kind (replacing the kind's previous array), drops the records that cannot be read and
-// sorts the rest. Lines longer than the reader's buffers (258 characters; airport lines
+// sorts the rest. The airports' runway geometry is left until it is first needed
+// (EnsureRunwayGeometry, runway_geometry.h). Lines longer than the reader's buffers (258 characters; airport lines
 // 1,048,574) are dropped with their record. A line that cannot be read costs only its own
 // record: the next line is read in its place, and airport lines are paired again from the next
 // airport's first line. Returns the number of records kept, or -1 when memory ran out.

@@ -61,9 +61,79 @@ bool PlainDecimal(const char* p, const char* last, double* out) {
 #endif
 }
 
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+// The fraction of a number as "%f" writes it (six digits) ends the text: when the text holds at
+// least eight bytes and one to eight of them from f to its end are all digits, their value is
+// worked out from one eight-byte load of the text's last bytes (those before f taken as '0'),
+// joined in pairs, fours and eights. False (and *value untouched) for anything else.
+bool EightDigitsToEnd(const char* text, const char* f, const char* last, uint64_t* value) {
+  const size_t n = static_cast<size_t>(last - f);
+  if (std::endian::native != std::endian::little || n < 1 || n > 8 || last - text < 8) {
+    return false;
+  }
+  constexpr uint64_t kZeros = 0x3030303030303030ull;
+  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ull;
+  constexpr uint64_t kSixes = 0x0606060606060606ull;
+  uint64_t w;
+  std::memcpy(&w, last - 8, 8);
+  const uint64_t before = n == 8 ? 0 : (uint64_t{1} << (8 * (8 - n))) - 1;  // bytes before f
+  w = (w & ~before) | (kZeros & before);
+  // A byte is a digit when its high nibble is 3 and adding 6 keeps it so; a byte that is no
+  // digit is flagged by one of the two tests whatever a carry does to its neighbours.
+  if ((((w & kHighNibbles) ^ kZeros) | (((w + kSixes) & kHighNibbles) ^ kZeros)) != 0) {
+    return false;
+  }
+  uint64_t d = w - kZeros;  // the first character in the lowest byte, the most significant digit
+  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFull;
+  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFull;
+  d = (d * 10000 + (d >> 32)) & 0x00000000FFFFFFFFull;
+  *value = d;
+  return true;
+}
+#endif
+
 }  // namespace
 
 double ParseDecimal(std::string_view text) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  {
+    // The value as the database files write it, "[-]digits[.digits]" and nothing else, read in
+    // one walk: all its digits make the mantissa that PlainDecimal makes of the two parts, and
+    // the same division gives the same value. Anything else takes the general way below.
+    const char* p = text.data();
+    const char* const last = p + text.size();
+    const bool negative = p < last && *p == '-';
+    p += negative;
+    const char* const start = p;
+    uint64_t mantissa = 0;
+    while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+      ++p;
+    }
+    int digits = static_cast<int>(p - start);
+    int fraction = 0;
+    if (p < last && *p == '.') {
+      const char* const f = ++p;
+      uint64_t part = 0;
+      if (EightDigitsToEnd(text.data(), f, last, &part)) {
+        mantissa = mantissa * kPowersOfTenU64[last - f] + part;
+        p = last;
+      }
+      while (p < last && static_cast<unsigned char>(*p - '0') < 10) {
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+        ++p;
+      }
+      fraction = static_cast<int>(p - f);
+      digits += fraction;
+    }
+    // At most 19 digits: the mantissa did not wrap.
+    if (p == last && digits > 0 && digits <= 19 && mantissa <= (uint64_t{1} << 53)) {
+      double value = static_cast<double>(mantissa);
+      if (fraction) value /= kExactPowersOfTen[fraction];
+      return negative ? -value : value;
+    }
+  }
+#endif
   size_t i = 0;
   // The C conversion skips leading white space (blank, tab, line breaks, vertical tab, form feed).
   while (i < text.size() &&
@@ -250,9 +320,8 @@ bool FindLayoutFields(std::string_view line, const FieldKeySet& keys, const Fiel
     if (*p != ' ' && *p != '\t') return false;
   }
   uint32_t bits = 0;
-  for (int k = 0; k < keys.count; ++k) {
-    int f = layout.slot[k];
-    if (f < 0) continue;
+  for (int i = 0; i < layout.pairs; ++i) {
+    const int k = layout.pair_key[i], f = layout.pair_field[i];
     values[k] = std::string_view(field_start[f], field_size[f]);
     bits |= 1u << k;
   }
@@ -261,10 +330,36 @@ bool FindLayoutFields(std::string_view line, const FieldKeySet& keys, const Fiel
 }
 
 void StoreFieldText(std::string_view value, char* dest, size_t dest_size) {
+  // The usual short text, copied byte by byte up to a NUL or the destination's room, as
+  // StoreValue copies it.
+  if (dest_size != 0 && value.size() <= 16) {
+    size_t n = 0;
+    const size_t most = value.size() < dest_size - 1 ? value.size() : dest_size - 1;
+    for (; n < most && value[n] != '\0'; ++n) dest[n] = value[n];
+    dest[n] = '\0';
+    return;
+  }
   StoreValue(value, kFieldText, dest, dest_size);
 }
 
-int32_t FieldInt(std::string_view value) { return TruncateToInt32(ParseDecimal(value)); }
+int32_t FieldInt(std::string_view value) {
+  // The usual whole number, "[-]digits" with at most nine digits and nothing else: exactly the
+  // value the conversion below gives, without going through a double.
+  const char* p = value.data();
+  const size_t size = value.size();
+  const size_t first = size > 0 && p[0] == '-' ? 1 : 0;
+  if (size - first >= 1 && size - first <= 9) {
+    int32_t v = 0;
+    size_t i = first;
+    for (; i < size; ++i) {
+      const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      v = v * 10 + static_cast<int32_t>(digit);
+    }
+    if (i == size) return first ? -v : v;
+  }
+  return TruncateToInt32(ParseDecimal(value));
+}
 
 double FieldDouble(std::string_view value) { return ParseDecimal(value); }
 

@@ -109,6 +109,11 @@ struct FieldLayout {
   static constexpr size_t kPackedName = 16;
   uint64_t packed[kMaxFields][2] = {};
   uint64_t packed_mask[kMaxFields][2] = {};
+  // The keys that have a field (slot[k] >= 0), in key order: key pair_key[i] takes the value
+  // of field pair_field[i].
+  int pairs = 0;
+  int8_t pair_key[FieldKeySet::kMaxKeys] = {};
+  int8_t pair_field[FieldKeySet::kMaxKeys] = {};
 
   constexpr FieldLayout(const FieldKeySet& keys, std::initializer_list<std::string_view> list) {
     for (std::string_view name : list) {
@@ -141,6 +146,11 @@ struct FieldLayout {
           if (name[name.size() - key.size() + i] != key[i]) ends_with = false;
         }
         if (ends_with) slot[k] = static_cast<int8_t>(f);
+      }
+      if (slot[k] >= 0) {
+        pair_key[pairs] = static_cast<int8_t>(k);
+        pair_field[pairs] = slot[k];
+        ++pairs;
       }
     }
   }

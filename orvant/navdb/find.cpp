@@ -6,6 +6,7 @@
 
 #include "navdb/database.h"
 #include "navdb/ident_map.h"
+#include "navdb/ident_order.h"
 #include "navdb/packed_ident.h"
 
 namespace {
@@ -32,10 +33,6 @@ int CompareFoldedPrefix(const char* ident, const char* text, size_t n) {
     if (a == 0) return 0;
   }
   return 0;
-}
-
-int CompareFoldedIdents(const char* a, const char* b) {
-  return CompareFoldedPrefix(a, b, static_cast<size_t>(kIdentSize));
 }
 
 bool InIdentOrder(WaypointKind kind) {
@@ -163,8 +160,12 @@ void NoteIdentOrder() {
     const WaypointKind kind = static_cast<WaypointKind>(k);
     const int32_t count = KindCount(kind);
     bool sorted = count > 0;
+    // The keys order the idents as CompareFoldedPrefix over a whole ident does.
+    uint64_t previous = sorted ? FoldedIdentKey(RecordAt(kind, 0)->ident) : 0;
     for (int32_t i = 1; sorted && i < count; ++i) {
-      sorted = CompareFoldedIdents(RecordAt(kind, i - 1)->ident, RecordAt(kind, i)->ident) <= 0;
+      const uint64_t key = FoldedIdentKey(RecordAt(kind, i)->ident);
+      sorted = previous <= key;
+      previous = key;
     }
     g_order[k] = sorted ? IdentOrder{RecordAt(kind, 0), count} : IdentOrder{};
   }

@@ -108,6 +108,7 @@ void Select(AirportRecord* a, const Kind& kind, const char* name) {
 // The runway point of a STAR for a runway text such as "27" or "9L"; false when no runway
 // direction of the airport is written that way.
 bool RunwayPoint(const AirportRecord* a, const char* runway, Waypoint* out) {
+  EnsureRunwayGeometry(a);
   for (int32_t r = 0; r < a->runway_count; ++r) {
     const RunwayRecord& rwy = a->runways[r];
     for (int side = 0; side < 2; ++side) {

@@ -294,7 +294,8 @@ bool SlotsInUsualOrder(std::string_view line, AirportScratch* s) {
 }
 
 // Reads one runway item; false when it cannot give a runway.
-bool ReadRunwayItem(const ItemSlot& slot, const AirportRecord& airport, RunwayRecord* rwy) {
+bool ReadRunwayItem(const ItemSlot& slot, const AirportRecord& airport, RunwayGeometryTime when,
+                    RunwayRecord* rwy) {
   std::string_view v[kRunwayFields];
   uint32_t found;
   if (slot.fields_known) {
@@ -322,7 +323,12 @@ bool ReadRunwayItem(const ItemSlot& slot, const AirportRecord& airport, RunwayRe
   rwy->primary_designator = static_cast<uint8_t>(integer(kPd));
   rwy->secondary_number = static_cast<uint8_t>(integer(kSn));
   rwy->secondary_designator = static_cast<uint8_t>(integer(kSd));
-  ComputeRunwayGeometry(airport.lat, airport.lon, centre_lat, centre_lon, rwy);
+  if (when == kRunwayGeometryNow) {
+    ComputeRunwayGeometry(airport.lat, airport.lon, centre_lat, centre_lon, rwy);
+  } else {
+    rwy->end_lat = centre_lat;  // until CompleteRunwayGeometry
+    rwy->end_lon = centre_lon;
+  }
   return true;
 }
 
@@ -434,6 +440,7 @@ bool ParseAirportHeader(std::string_view line, AirportRecord* out) {
 }
 
 void FreeAirportDetails(AirportRecord* airport) {
+  airport->runway_geometry_pending = 0;
   DbFreeAirportArray(airport->runways);
   DbFreeAirportArray(airport->coms);
   airport->runways = nullptr;
@@ -442,9 +449,10 @@ void FreeAirportDetails(AirportRecord* airport) {
   airport->com_count = 0;
 }
 
-int ParseAirportDetails(std::string_view line, AirportRecord* out) {
+int ParseAirportDetails(std::string_view line, AirportRecord* out, RunwayGeometryTime geometry) {
   FreeAirportDetails(out);
   out->diagram_extent = 0;
+  out->runway_geometry_pending = 0;
   if (!CompleteRecordLine(line)) return 0;
   AirportScratch& s = Scratch();
   size_t runway_count_eq, com_count_eq;
@@ -476,16 +484,21 @@ int ParseAirportDetails(std::string_view line, AirportRecord* out) {
   for (const ItemSlot& slot : s.runways) {
     if (!slot.valid) continue;
     RunwayRecord* rwy = &out->runways[n];
-    if (!ReadRunwayItem(slot, *out, rwy)) {
+    if (!ReadRunwayItem(slot, *out, geometry, rwy)) {
       std::memset(rwy, 0, sizeof *rwy);
       continue;
     }
-    double m = RunwayMaxOffset(*rwy);
-    if (m > extent) extent = m;
+    if (geometry == kRunwayGeometryNow) {
+      double m = RunwayMaxOffset(*rwy);
+      if (m > extent) extent = m;
+    }
     ++n;
   }
   out->runway_count = n;
   out->diagram_extent = 2.0 * extent;
+  // The order and the extent do not depend on each other: the geometry worked out later, after
+  // the sort, is the same as now.
+  out->runway_geometry_pending = geometry == kRunwayGeometryOnFirstUse && n > 0 ? 1 : 0;
   SortRunwaysLongestFirst(out->runways, n);
 
   int32_t m = 0;

@@ -32,8 +32,12 @@ bool ParseAirportHeader(std::string_view line, AirportRecord* out);
 // out (the counts then say how many were read). Each item is looked up once in a single pass
 // over the line, so the work is proportional to the line's length whatever the counts claim.
 // Answers 1 when read, 0 when the line was cut short, -1 when memory runs out (the arrays are
-// then freed and the counts 0).
-int ParseAirportDetails(std::string_view line, AirportRecord* out);
+// then freed and the counts 0). With kRunwayGeometryOnFirstUse the runways keep their centres
+// and the airport its runway_geometry_pending flag instead (EnsureRunwayGeometry,
+// runway_geometry.h): the database load works out only the geometry that is looked at.
+enum RunwayGeometryTime : int { kRunwayGeometryNow = 0, kRunwayGeometryOnFirstUse = 1 };
+int ParseAirportDetails(std::string_view line, AirportRecord* out,
+                        RunwayGeometryTime geometry = kRunwayGeometryNow);
 
 // True when a record line ends (trailing blanks aside) with the closing bracket of its last
 // field, as every line the builder writes does.

@@ -99,6 +99,10 @@ struct AirportRecord {
   char country[kLongTextSize];
   char region[kLongTextSize];  // the first two characters of the ident
   int32_t runway_count;
+  // 1 while the runways hold only their centres (in end_lat / end_lon) and diagram_extent is
+  // not yet known: LoadDatabase leaves the geometry of each airport until it is first needed
+  // (EnsureRunwayGeometry, runway_geometry.h). 0 for every airport built otherwise.
+  int32_t runway_geometry_pending;
   RunwayRecord* runways;  // runway_count records, longest first (module heap, owned)
   int32_t com_count;
   ComRecord* coms;        // com_count records in file order (module heap, owned)

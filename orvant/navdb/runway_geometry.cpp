@@ -175,3 +175,18 @@ void SortRunwaysLongestFirst(RunwayRecord* runways, int32_t count) {
   std::stable_sort(runways, runways + count,
                    [](const RunwayRecord& a, const RunwayRecord& b) { return a.length > b.length; });
 }
+
+void CompleteRunwayGeometry(AirportRecord* airport) {
+  if (airport == nullptr || airport->runway_geometry_pending == 0) return;
+  airport->runway_geometry_pending = 0;
+  double extent = 0;
+  const int32_t count = airport->runways != nullptr ? airport->runway_count : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    RunwayRecord* rwy = &airport->runways[i];
+    const double centre_lat = rwy->end_lat, centre_lon = rwy->end_lon;
+    ComputeRunwayGeometry(airport->lat, airport->lon, centre_lat, centre_lon, rwy);
+    double m = RunwayMaxOffset(*rwy);
+    if (m > extent) extent = m;
+  }
+  airport->diagram_extent = 2.0 * extent;
+}

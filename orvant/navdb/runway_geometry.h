@@ -41,3 +41,18 @@ double RunwayMaxOffset(const RunwayRecord& rwy);
 
 // Orders runways by length, longest first (equal lengths keep their file order).
 void SortRunwaysLongestFirst(RunwayRecord* runways, int32_t count);
+
+// An airport whose runways were read with their geometry left for later
+// (runway_geometry_pending): each runway's end_lat / end_lon hold its centre. Works out every
+// runway's geometry from it as ComputeRunwayGeometry does, then the diagram extent (twice the
+// largest RunwayMaxOffset), and clears the flag. Does nothing for an airport without the flag.
+void CompleteRunwayGeometry(AirportRecord* airport);
+
+// What every reader of an airport's runway ends, offsets, centre lines, labels or diagram extent
+// calls first. The airports live in the database's arrays, which the worker thread owns: the
+// geometry is filled in there, once, the first time it is asked for.
+inline void EnsureRunwayGeometry(const AirportRecord* airport) {
+  if (airport != nullptr && airport->runway_geometry_pending != 0) {
+    CompleteRunwayGeometry(const_cast<AirportRecord*>(airport));
+  }
+}

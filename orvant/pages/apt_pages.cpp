@@ -15,6 +15,7 @@
 #include "navdb/database.h"
 #include "navdb/nearest.h"
 #include "navdb/procedures.h"
+#include "navdb/runway_geometry.h"
 #include "pages/apt_selection.h"
 #include "pages/waypoint_page.h"
 
@@ -226,6 +227,7 @@ void DrawAirport(const Waypoint* w, const char* label) {
     DrawCreateNew(label[0] == 'A' ? "APT 1" : label);
     return;
   }
+  EnsureRunwayGeometry(a);  // the runway labels and the diagram
   const bool diagram = g_apt.page == kRunwayPage && g_apt.sub_page == kSubPageDiagram;
   bool title = false;
   if (diagram) {

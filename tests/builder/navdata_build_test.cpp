@@ -23,6 +23,7 @@
 #include "navdb/database.h"
 #include "navdb/database_loader.h"
 #include "navdb/find.h"
+#include "navdb/runway_geometry.h"
 #include "runtime/runtime_reset.h"
 
 namespace {
@@ -192,6 +193,7 @@ TEST_F(NavdataBuildTest, RealCycleMatchesAnIndependentReadingOfTheFiles) {
     EXPECT_NEAR(a->elevation, want.elevation_m, 1e-6);
     EXPECT_STREQ(a->name, want.name);
     ASSERT_EQ(a->runway_count, static_cast<int32_t>(want.runways.size()));
+    EnsureRunwayGeometry(a);
     for (size_t i = 0; i < want.runways.size(); ++i) {
       const RealRunway& w = want.runways[i];
       const RunwayRecord& r = a->runways[i];
@@ -382,6 +384,7 @@ TEST_F(NavdataBuildTest, AirportOnTheAntimeridianKeepsItsPosition) {
   auto* a = reinterpret_cast<const AirportRecord*>(RecordAt(kAirport, 0));
   EXPECT_NEAR(std::abs(a->lon), 180.0, 1e-6);
   ASSERT_EQ(a->runway_count, 1);
+  EnsureRunwayGeometry(a);
   EXPECT_NEAR(a->runways[0].length, 2 * 0.005 * 6370144.8204 * M_PI / 180 * std::cos(17 * M_PI / 180), 2.0);
   EXPECT_NEAR(std::abs(a->runways[0].end_lon), 179.995, 1e-6);
   EXPECT_NEAR(std::abs(a->runways[0].far_lon), 179.995, 1e-6);

@@ -8,6 +8,7 @@
 
 #include "navdb/database.h"
 #include "navdb/find.h"
+#include "navdb/runway_geometry.h"
 #include "navdb/variation.h"
 #include "core/settings.h"
 #include "sim_folder.h"
@@ -143,6 +144,7 @@ TEST_F(Loader, AirportsTakeTwoLinesEach) {
   EXPECT_EQ(g_nav_db.airports[0].runway_count, 0);
   EXPECT_STREQ(g_nav_db.airports[1].ident, "ZZZZ");
   ASSERT_EQ(g_nav_db.airports[1].runway_count, 1);
+  EnsureRunwayGeometry(&g_nav_db.airports[1]);
   EXPECT_NEAR(g_nav_db.airports[1].diagram_extent, 2 * 1.5 * 0.5399568, 0.01);
   EXPECT_EQ(g_nav_db.airports[1].coms[0].frequency, 118100000);
   // A count of three airports with only five lines reads two.

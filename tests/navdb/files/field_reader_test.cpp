@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -30,7 +32,11 @@ TEST(ReadField, NumbersConvertLikeTheCLibraryAndNeverOverflow) {
       {"nan", 0, 0},            {"inf", 0, 0},
       {"1e999", 0, 0},          {"99999999999", INT32_MAX, 99999999999.0},
       {"-99999999999", INT32_MIN, -99999999999.0},
-      {"--5", 0, 0},
+      {"--5", 0, 0},            {"-0", 0, 0},
+      {"007", 7, 7},            {"123456789", 123456789, 123456789},
+      {"1234567890", 1234567890, 1234567890},
+      {"-2147483648", INT32_MIN, -2147483648.0},
+      {"-", 0, 0},              {"12-", 12, 12},
   };
   for (const Row& r : rows) {
     std::string line = std::string("X=[") + r.value + "]";
@@ -40,6 +46,29 @@ TEST(ReadField, NumbersConvertLikeTheCLibraryAndNeverOverflow) {
     EXPECT_TRUE(ReadFieldDouble(line, "X=", &d)) << r.value;
     EXPECT_EQ(i, r.as_int) << r.value;
     EXPECT_DOUBLE_EQ(d, r.as_double) << r.value;
+  }
+}
+
+// Runs of digits of every length up to 21, the point anywhere in them, with a sign or not and
+// something after them or not, in texts shorter and longer than eight bytes: the value is the
+// C library's to the bit.
+TEST(ParseDecimal, DigitRunsOfEveryLengthReadAsTheCLibraryReadsThem) {
+  const std::string digits = "918273645546372819091";
+  const char* const leads[] = {"", "-", "+"};
+  const char* const tails[] = {"", "]", "x7", " 5", "\xFF" "9", "e"};
+  for (size_t length = 1; length <= digits.size(); ++length) {
+    for (size_t point = 0; point <= length; ++point) {
+      std::string number = digits.substr(0, length);
+      if (point < length) number.insert(point, ".");
+      for (const char* lead : leads) {
+        for (const char* tail : tails) {
+          const std::string text = lead + number + tail;
+          const double expected = std::strtod(text.c_str(), nullptr);
+          const double read = ParseDecimal(text);
+          EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+        }
+      }
+    }
   }
 }
 

@@ -320,6 +320,8 @@ TEST_F(LoadedWorld, AirportsAndRunwayGeometryMatchAStraightforwardReadingToTheBi
     EXPECT_EQ(a.city, e.city);
     EXPECT_EQ(a.country, e.country);
     EXPECT_EQ(std::string(a.region), std::string(e.ident).substr(0, 2));
+    // The load leaves the geometry until it is first needed: worked out now, it is the same.
+    EnsureRunwayGeometry(&a);
     EXPECT_TRUE(Same(a.diagram_extent, e.extent));
     ASSERT_EQ(a.runway_count, static_cast<int32_t>(e.runways.size()));
     ASSERT_EQ(a.com_count, static_cast<int32_t>(e.coms.size()));
