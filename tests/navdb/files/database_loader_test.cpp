@@ -10,7 +10,7 @@
 #include "navdb/find.h"
 #include "navdb/variation.h"
 #include "core/settings.h"
-#include "sim_folder.h"
+#include "../../common/sim_folder.h"
 
 namespace {
 
