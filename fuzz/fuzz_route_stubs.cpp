@@ -4,6 +4,7 @@
 // the fuzz programs.
 #include "core/page_services.h"
 #include "guidance/active_route.h"
+#include "guidance/fpl0_changes.h"
 #include "guidance/aircraft_fix.h"
 
 void DeactivateLeg(int) {}

@@ -6,7 +6,7 @@
 
 #include "aircraft_model.h"
 #include "fpu_mode.h"
-#include "simulator.h"
+#include "sim_state.h"
 
 namespace host {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "elements.h"
 #include "fpu_mode.h"
-#include "simulator.h"
+#include "sim_state.h"
 #include "traffic_service.h"
 #include "variables.h"
 

@@ -15,7 +15,6 @@
 namespace host {
 namespace {
 
-SimState g_sim;
 plat::VirtualClock* g_clock = nullptr;
 const PlatformHostHooks* g_hooks = nullptr;  // made at the first load, with the root's path
 
@@ -44,14 +43,14 @@ UINT32 ResourceModuleWord(const InstalledGauge* g) {
 // Each gauge in turn: update, generate and draw between their pre- and post-services; then
 // the device-context pictures whose repaint the modules asked for are taken onto the panel.
 void Frame(bool fly) {
-  if (fly) FlyStep(&g_sim.aircraft, kFrameMs);
+  if (fly) FlyStep(&Sim().aircraft, kFrameMs);
   ModuleCallPrecision precision;
-  for (auto& g : g_sim.gauges) {
+  for (auto& g : Sim().gauges) {
     Service(g.get(), PANEL_SERVICE_PRE_UPDATE);
     if (g->header->update_routine != nullptr) g->header->update_routine();
     Service(g.get(), PANEL_SERVICE_POST_UPDATE);
   }
-  for (auto& g : g_sim.gauges) {
+  for (auto& g : Sim().gauges) {
     if (!WindowVisible(g->window)) continue;
     Service(g.get(), PANEL_SERVICE_PRE_GENERATE);
     if (g->header->generate_routine != nullptr) g->header->generate_routine(0);
@@ -65,7 +64,7 @@ void Frame(bool fly) {
 
 void AdvanceClock(uint64_t t) {
   plat::AdvanceTo(g_clock, t);
-  g_sim.now_ms = t;
+  Sim().now_ms = t;
 }
 
 // The natural size of a gauge: its head element's bitmap.
@@ -83,23 +82,21 @@ void NaturalSize(plat::Module* m, GAUGEHDR* h, int* w, int* ht) {
 
 }  // namespace
 
-SimState& Sim() { return g_sim; }
-
 void StartSimulator() {
   StopSimulator();
-  g_sim = SimState{};
+  Sim() = SimState{};
   ClearVariables();
-  g_sim.aircraft.utc_epoch_ms = kDefaultEpochMs;
+  Sim().aircraft.utc_epoch_ms = kDefaultEpochMs;
   plat::DateTime start = ToDateTime(kDefaultEpochMs);
   g_clock = plat::CreateVirtualClock(start, start);
   g_hooks = nullptr;
-  g_sim.running = g_clock != nullptr;
+  Sim().running = g_clock != nullptr;
 }
 
 void StopSimulator() {
-  if (!g_sim.running) return;
+  if (!Sim().running) return;
   // Gauges first (pre-kill, kill routine), newest first.
-  for (auto it = g_sim.gauges.rbegin(); it != g_sim.gauges.rend(); ++it) {
+  for (auto it = Sim().gauges.rbegin(); it != Sim().gauges.rend(); ++it) {
     InstalledGauge* g = it->get();
     Service(g, PANEL_SERVICE_DISCONNECT);
     Service(g, PANEL_SERVICE_PRE_KILL);
@@ -111,9 +108,9 @@ void StopSimulator() {
     ReleaseGaugeElements(g);
     plat::Settle(g_clock);
   }
-  g_sim.gauges.clear();
+  Sim().gauges.clear();
   // Module shutdown joins the module's threads; the clock runs on while they finish.
-  for (auto it = g_sim.modules.rbegin(); it != g_sim.modules.rend(); ++it) {
+  for (auto it = Sim().modules.rbegin(); it != Sim().modules.rend(); ++it) {
     LoadedModule* m = it->get();
     if (m->initialised && m->linkage->module_deinit != nullptr) {
       ModuleCallPrecision precision;
@@ -123,18 +120,18 @@ void StopSimulator() {
     plat::Settle(g_clock);
   }
   // Only once no module thread is left does a module leave memory.
-  for (auto it = g_sim.modules.rbegin(); it != g_sim.modules.rend(); ++it)
+  for (auto it = Sim().modules.rbegin(); it != Sim().modules.rend(); ++it)
     plat::UnloadModule((*it)->handle);
-  g_sim.modules.clear();
+  Sim().modules.clear();
   plat::DestroyVirtualClock(g_clock);
   g_clock = nullptr;
   g_hooks = nullptr;
   ClearVariables();
-  g_sim.running = false;
+  Sim().running = false;
 }
 
 bool SetRoot(const std::string& dir) {
-  if (!g_sim.modules.empty()) return false;
+  if (!Sim().modules.empty()) return false;
   std::string path = dir;
   for (char& c : path)
     if (c == '/') c = '\\';
@@ -143,7 +140,7 @@ bool SetRoot(const std::string& dir) {
   if (!path.empty() && path[0] == '\\' && (path.size() < 2 || path[1] != '\\')) path = "Z:" + path;
 #endif
   while (path.size() > 1 && path.back() == '\\') path.pop_back();
-  g_sim.program_path = path + "\\FS9.EXE";
+  Sim().program_path = path + "\\FS9.EXE";
   return true;
 }
 
@@ -160,7 +157,7 @@ LoadedModule* LoadGaugeModule(const std::string& path, std::string* error) {
     *error = "not a gauge module (no Linkage or ImportTable): " + path;
     return nullptr;
   }
-  for (auto& m : g_sim.modules) {
+  for (auto& m : Sim().modules) {
     if (m->linkage == linkage) {  // the same file again: the system handed back the same module
       plat::UnloadModule(handle);
       *error = "module already loaded: " + path;
@@ -178,7 +175,7 @@ LoadedModule* LoadGaugeModule(const std::string& path, std::string* error) {
   // The host's clock first, before the module can start a thread.
   if (g_hooks == nullptr)
     g_hooks = plat::VirtualClockHooks(
-        g_clock, g_sim.program_path.empty() ? nullptr : g_sim.program_path.c_str());
+        g_clock, Sim().program_path.empty() ? nullptr : Sim().program_path.c_str());
   if (auto attach = reinterpret_cast<PLATFORM_ATTACH_HOST>(
           plat::ModuleSymbol(handle, PLATFORM_ATTACH_HOST_SYMBOL)))
     attach(g_hooks);
@@ -192,7 +189,7 @@ LoadedModule* LoadGaugeModule(const std::string& path, std::string* error) {
       imports[i].fn_ptr = nullptr;
   }
   LoadedModule* out = m.get();
-  g_sim.modules.push_back(std::move(m));
+  Sim().modules.push_back(std::move(m));
   if (linkage->module_init != nullptr) {
     ModuleCallPrecision precision;
     linkage->module_init();
@@ -203,7 +200,7 @@ LoadedModule* LoadGaugeModule(const std::string& path, std::string* error) {
 }
 
 InstalledGauge* FindGauge(const std::string& name) {
-  for (auto& g : g_sim.gauges)
+  for (auto& g : Sim().gauges)
     if (g->name == name) return g.get();
   return nullptr;
 }
@@ -234,7 +231,7 @@ GAUGEHDR* FindGaugeHeader(const std::string& reference, LoadedModule** owner, st
   const std::string file = bang == std::string::npos ? "" : reference.substr(0, bang);
   const std::string name = bang == std::string::npos ? reference : reference.substr(bang + 1);
   GAUGEHDR* found = nullptr;
-  for (auto& m : g_sim.modules) {
+  for (auto& m : Sim().modules) {
     if (bang != std::string::npos && !SameNoCase(FileStem(m->path), file)) continue;
     for (int i = 0; i < 4; ++i) {
       GAUGEHDR* h = m->linkage->gauge_headers[i];
@@ -264,7 +261,7 @@ bool GaugeDesignSize(const std::string& name, int* width, int* height) {
 }
 
 bool WindowVisible(UINT32 window) {
-  const auto& hidden = g_sim.hidden_windows;
+  const auto& hidden = Sim().hidden_windows;
   return std::find(hidden.begin(), hidden.end(), window) == hidden.end();
 }
 
@@ -292,7 +289,7 @@ InstalledGauge* InstallGauge(const std::string& reference, int width, int height
     g->scale_y = static_cast<double>(g->height) / g->natural_height;
   }
   InstalledGauge* out = g.get();
-  g_sim.gauges.push_back(std::move(g));
+  Sim().gauges.push_back(std::move(g));
   {
     ModuleCallPrecision precision;
     Service(out, PANEL_SERVICE_PRE_QUERY);
@@ -311,9 +308,9 @@ InstalledGauge* InstallGauge(const std::string& reference, int width, int height
 }
 
 void PassTime(uint64_t ms, bool fly) {
-  uint64_t target = g_sim.now_ms + ms;
+  uint64_t target = Sim().now_ms + ms;
   for (;;) {
-    uint64_t next = (g_sim.now_ms / kFrameMs + 1) * kFrameMs;
+    uint64_t next = (Sim().now_ms / kFrameMs + 1) * kFrameMs;
     if (next > target) break;
     AdvanceClock(next);
     Frame(fly);
@@ -333,10 +330,10 @@ void SetComputerClock(int64_t epoch_ms) {
 
 bool RunMenuCommand(uint32_t item_id) {
   bool found = false;
-  for (const MenuItem& m : g_sim.menu_items) found = found || m.item_id == item_id;
+  for (const MenuItem& m : Sim().menu_items) found = found || m.item_id == item_id;
   if (!found) return false;
   // A copy: a callback may add or remove callbacks.
-  std::vector<MenuCallbackRecord> cbs = g_sim.menu_callbacks;
+  std::vector<MenuCallbackRecord> cbs = Sim().menu_callbacks;
   {
     ModuleCallPrecision precision;
     for (const MenuCallbackRecord& r : cbs) r.callback(item_id, r.context, 0);
@@ -346,7 +343,7 @@ bool RunMenuCommand(uint32_t item_id) {
 }
 
 LoadedModule* ProbeModule(bool screen) {
-  for (auto& m : g_sim.modules)
+  for (auto& m : Sim().modules)
     if (screen ? m->probe_screen != nullptr : m->probe_state != nullptr) return m.get();
   return nullptr;
 }

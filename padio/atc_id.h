@@ -3,9 +3,12 @@
 // fails. Simulator's thread only.
 #pragma once
 
+#include "gauge_interface.h"
+
 namespace padio {
 
-// At most 259 characters; never null. Valid until the next call.
-const char* AircraftAtcId();
+// Through the panel table the simulator lent the module. At most 259 characters; never null.
+// Valid until the next call.
+const char* AircraftAtcId(const PANELS* panels);
 
 }  // namespace padio

@@ -255,7 +255,7 @@ void FSAPI SysCallback(GAUGEHDR*, SINT32 service, UINT32) {
   if (service == PANEL_SERVICE_CONNECT_TO_WINDOW) {
     char program[plat::kMaxPath] = {};
     plat::ProgramPath(program, sizeof program);
-    padio::PadConnect(program, padio::AircraftAtcId());
+    padio::PadConnect(program, padio::AircraftAtcId(g_joy_panels));
   } else if (service == PANEL_SERVICE_PRE_UPDATE) {
     g_inputs = ReadSimInputs();
     padio::PadSysUpdate(g_inputs, SendKeyEvent, nullptr);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/flight_plan.h"
 #include "guidance/nav_mode.h"
 #include "navdb/database.h"

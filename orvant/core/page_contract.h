@@ -6,7 +6,7 @@
 // dispatcher offers a control code to the page on view only when code AND mask is non-zero. The
 // page keeps its mask up to date itself (for example, an outer knob joins it while a cursor is
 // on). Each page file exports one PageGroup, naming its group type, its event function, its mask
-// and the notices it takes; the dispatcher's table (runtime/page_table.cpp) lists those entries
+// and the notices it takes; the dispatcher's tables (runtime/page_groups.cpp) list those entries
 // in outer-knob order, one line each. Pages reach the rest of the navigator only through
 // core/page_services.h.
 //

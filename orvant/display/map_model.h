@@ -5,7 +5,7 @@
 // The model reads nothing of the rest of the navigator: the worker fills a MapInputs (the
 // aircraft, the route's leg points and active leg, the guidance values, the nearest stations and
 // the nearest airport's runways) and BuildMap turns it into a MapPicture. The worker then
-// publishes the picture under the screen lock (display/map_picture.h) and the renderer draws only
+// publishes the picture under the screen lock (display/overlay_inputs.h) and the renderer draws only
 // what was published.
 //
 // Worker thread (BuildMap is a pure function of its arguments and may run anywhere).

@@ -9,6 +9,7 @@
 #include "core/sphere_math.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/flight_plan.h"
 #include "guidance/fpl_pages.h"

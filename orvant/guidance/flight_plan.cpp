@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "guidance/active_route.h"
+#include "guidance/fpl0_changes.h"
 #include "guidance/nav_math.h"
 #include "navdb/variation.h"
 

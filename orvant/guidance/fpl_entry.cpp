@@ -8,6 +8,7 @@
 #include "core/sphere_math.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
+#include "guidance/fpl0_changes.h"
 #include "guidance/fpl_page_state.h"
 #include "guidance/nav_math.h"
 #include "guidance/plan_file.h"

@@ -9,6 +9,8 @@
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
+#include "guidance/fpl0_changes.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/flight_plan.h"
 #include "guidance/nav_mode.h"

@@ -2,10 +2,11 @@
 // outputs (cross-track, desired track, track angle error, rate, heading to steer), the
 // course-change message, turn anticipation with sequencing of a Direct-To, the waypoint alert,
 // and the publication of the outputs.
+#include "guidance/guidance_step.h"
+
 #include <cmath>
 #include <cstdio>
 
-#include "guidance/active_route.h"
 #include "guidance/guidance_outputs.h"
 #include "guidance/nav_math.h"
 #include "guidance/nav_mode.h"
@@ -161,6 +162,12 @@ bool PastTurnBisector(const ActiveLeg& leg, const ActiveLeg& next, const Aircraf
              std::cos(WrapSigned180(to_ac - to_from) * kDegToRadB) > 0.0;
 }
 
+// The Direct-To waypoint was passed: the Direct-To to a plan waypoint ends and the panel is
+// told "not ready" until FPL 0 takes over.
+void EndDirectTo() {
+  if (ClearDirectToAfterPassage()) GuidanceStepFor(AircraftFix{});
+}
+
 // One leg onward along FPL 0: the next leg becomes the active one (a Direct-To to a waypoint of
 // FPL 0 ends and flight-plan navigation takes over on the leg from that waypoint).
 bool g_sequencing = false;  // the activation's own guidance step does not sequence again
@@ -169,9 +176,9 @@ void Sequence(RouteState& r, const ActiveLeg& next, int to_index, const Aircraft
   if (g_sequencing) return;
   g_sequencing = true;
   r.anticipating = 0;
-  if (NavigationType() == kNavDirectPlan) EndDirectToAfterPassage();
+  if (NavigationType() == kNavDirectPlan) EndDirectTo();
   r.active_index = to_index;
-  ActivateLeg(next.from_entry, next.to_entry, kNavPlan, a);
+  if (SetActiveLeg(next.from_entry, next.to_entry, kNavPlan)) GuidanceStepFor(a);
   g_sequencing = false;
 }
 
@@ -213,11 +220,11 @@ void Anticipate(RouteState& r, const AircraftFix& a) {
   }
   if (type != kNavDirectPlan || r.leg.kind == kLegFromObsMode) return;
   if (r.leg.kind == kLegReanchored && r.leg.to_flag == 0) {
-    EndDirectToAfterPassage();
+    EndDirectTo();
     return;
   }
   if (!BuildNextLeg(&next, &to_index)) {
-    if (r.leg.to_flag == 0 && r.leg.distance_nm <= kDirectEndNm) EndDirectToAfterPassage();
+    if (r.leg.to_flag == 0 && r.leg.distance_nm <= kDirectEndNm) EndDirectTo();
     return;
   }
   // A Direct-To to a waypoint of FPL 0 hands over to the plan's next leg by anticipation, or

@@ -7,6 +7,7 @@
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/flight_plan.h"
 #include "guidance/nav5_page.h"

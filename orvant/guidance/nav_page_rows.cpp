@@ -9,6 +9,7 @@
 #include "display/screen_buffer.h"
 #include "display/text_helpers.h"
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/nav_math.h"
 #include "guidance/nav_mode.h"
 #include "guidance/vertical_nav.h"

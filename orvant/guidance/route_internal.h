@@ -2,9 +2,9 @@
 // not for other callers.
 #pragma once
 
-#include "guidance/active_route.h"
+#include "guidance/aircraft_fix.h"
+#include "guidance/route_state.h"
 
-RouteState& MutableRoute();
 // Builds the next FPL 0 leg after the active index, passing over legs of no length; false when
 // there is none. to_index (optional) receives the FPL 0 index of its TO.
 bool BuildNextLeg(ActiveLeg* out, int* to_index = nullptr);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "guidance/active_route.h"
+#include "guidance/fpl0_changes.h"
 #include "guidance/plan_file.h"
 #include "navdb/database.h"
 #include "navdb/ident_map.h"

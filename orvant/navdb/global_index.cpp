@@ -2,7 +2,7 @@
 // slots, each kind's records at consecutive indexes.
 #include <cstdint>
 
-#include "navdb/database.h"
+#include "navdb/database_tables.h"
 
 int32_t KindCount(WaypointKind kind) {
   switch (kind) {

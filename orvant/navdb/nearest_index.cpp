@@ -6,7 +6,7 @@
 
 #include "core/sphere_math.h"
 #include "navdb/cell_grid.h"
-#include "navdb/database.h"
+#include "navdb/database_tables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/scan_list.h"
 #include "navdb/database.h"

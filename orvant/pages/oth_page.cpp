@@ -8,7 +8,7 @@
 #include "guidance/active_route.h"
 #include "guidance/flight_plan.h"
 #include "navdb/user_waypoints.h"
-#include "pages/user_store_edit.h"
+#include "pages/user_waypoint_removal.h"
 
 namespace {
 

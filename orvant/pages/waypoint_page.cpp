@@ -11,6 +11,7 @@
 #include "display/screen_buffer.h"
 #include "display/text_helpers.h"
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/nav_math.h"
 #include "navdb/database.h"

@@ -4,6 +4,7 @@
 #include "display/renderer.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/direct_to_page.h"
 #include "guidance/dt_pages.h"
 #include "guidance/nav_math.h"

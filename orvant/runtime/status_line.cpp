@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "core/device_state.h"
 #include "runtime/page_arrangement.h"
-#include "runtime/page_dispatcher.h"
 #include "runtime/page_groups.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// A throw-away simulator folder for the database build tests: a fresh folder under /tmp attached
-// as the simulator's program folder with a virtual clock, scenery written into it by the scenery
+// A throw-away simulator folder for the database build tests (common/sim_folder.h, attached as
+// the simulator's program folder with a virtual clock), scenery written into it by the scenery
 // writer, and the build run on a thread of its own while the test moves the clock and records
 // each progress step from the published screen.
 #pragma once
@@ -8,26 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "../common/temp_folder.h"
+#include "../common/sim_folder.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 
-class BuildFolder {
+class BuildFolder : public SimFolder {
  public:
+  // At SimFolder's default local time; the database paths set to the folder.
   BuildFolder();
-  ~BuildFolder();
-  BuildFolder(const BuildFolder&) = delete;
-  BuildFolder& operator=(const BuildFolder&) = delete;
-
-  const std::string& host() const { return host_; }  // "/tmp/..."
-  const std::string& root() const { return root_; }  // "\tmp\...\" as the navigator forms it
-  plat::VirtualClock* clock() const { return clock_; }
 
   // Writes the files of a scenery-writer description into the folder (the test fails on error).
   void Describe(const std::string& description) const;
-  void Write(const std::string& relative, const std::string& bytes) const;
-  std::string Read(const std::string& relative) const;
-  bool Exists(const std::string& relative) const;
   // Names of the plain files directly in the folder.
   std::vector<std::string> RootFiles() const;
 
@@ -40,10 +31,4 @@ class BuildFolder {
 
   // One database file's text ("QXD_NDB.DAT", ...).
   std::string Database(const char* name) const { return Read(std::string("QXD_ORVANT/") + name); }
-
- private:
-  TempFolder folder_{"orvbuild_"};
-  std::string host_;
-  std::string root_;
-  plat::VirtualClock* clock_;
 };

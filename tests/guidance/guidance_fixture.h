@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "guidance/active_route.h"
+#include "guidance/guidance_step.h"
 #include "guidance/flight_plan.h"
 #include "guidance/guidance_outputs.h"
 #include "guidance/nav_math.h"

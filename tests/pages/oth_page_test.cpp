@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/temp_folder.h"
+#include "common/sim_folder.h"
 #include "guidance/page_fixture.h"
 #include "guidance/plan_file.h"
 #include "navdb/database_files.h"
@@ -21,11 +21,9 @@ class OthPageTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    folder_ = temp_.str();
+    folder_ = sim_root_.host();
     std::filesystem::create_directory(folder_ + "/QXD_ORVANT");
-    std::string root = folder_;
-    for (char& c : root) if (c == '/') c = '\\';
-    ASSERT_TRUE(SetDatabasePaths((root + "\\").c_str()));
+    ASSERT_TRUE(SetDatabasePaths(sim_root_.root().c_str()));
     ASSERT_TRUE(LoadUserWaypoints());
   }
   void TearDown() override {
@@ -65,7 +63,7 @@ class OthPageTest : public PageTest {
     ReadText(6, 6, 16, text);
     return text;
   }
-  TempFolder temp_{"oth_page_"};
+  SimRoot sim_root_{"oth_page_"};
   std::string folder_;
 };
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/temp_folder.h"
+#include "common/sim_folder.h"
 #include "display/text_helpers.h"
 #include "guidance/page_fixture.h"
 #include "navdb/database_files.h"
@@ -33,11 +33,9 @@ class SupPageTest : public PageTest {
  protected:
   void SetUp() override {
     PageTest::SetUp();
-    folder_ = temp_.str();
+    folder_ = sim_root_.host();
     std::filesystem::create_directory(folder_ + "/QXD_ORVANT");
-    std::string root = folder_;
-    for (char& c : root) if (c == '/') c = '\\';
-    ASSERT_TRUE(SetDatabasePaths((root + "\\").c_str()));
+    ASSERT_TRUE(SetDatabasePaths(sim_root_.root().c_str()));
     ASSERT_TRUE(LoadUserWaypoints());
     kSupPageGroup.handler(kEventInitialise);
     SelectRightGroup(kRightSup, 0);
@@ -94,7 +92,7 @@ class SupPageTest : public PageTest {
       Dispatch(kKeyRightOuterForward);
     }
   }
-  TempFolder temp_{"sup_page_"};
+  SimRoot sim_root_{"sup_page_"};
   std::string folder_;
 };
 

@@ -1,7 +1,7 @@
 /* The table through which a simulator stand-in lends a module its clock and program path.
  *
  * Plain C so that a host and a module built by different compilers agree on it. A module
- * receives the table through its exported function PlatformAttachHost (see sdk/module_exports.h);
+ * receives the table through its exported function PlatformAttachHost (see platform/common/attach_export.cpp);
  * the real simulator never calls it, so in the simulator every module uses the real clock.
  *
  * Virtual time: the host owns a 64-bit millisecond clock that moves only when the host says so.

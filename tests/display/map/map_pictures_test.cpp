@@ -2,7 +2,8 @@
 // build folder: the window map at three ranges while flying a route, each orientation and the
 // whole combined screen with its menus, the CDI of NAV 1 left and right of course, and the
 // runway diagrams of a four-runway airport and of crossing runways. Each picture must have
-// something drawn inside its box and nothing outside the screen's own pixels.
+// something drawn; the maps must show the aircraft symbol at its place and the route's lines
+// along their way.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,13 +32,75 @@ struct Size {
 };
 constexpr Size kSizes[] = {{199, 93, "x1"}, {796, 372, "x4"}};
 
-// Paints the back buffer's cells as the renderer does, then the drawing.
-void Picture(const std::string& name, const std::function<void()>& draw) {
+// Which map a picture holds, for the check of where it is drawn; with the right menu open, the
+// menu (four rows from its divider half a cell left of column 15) covers the map's top right.
+enum class MapIn { kNone, kLeftWindow, kCombined, kCombinedWithMenu };
+
+// A text pixel within one pixel of (x, y).
+bool InkNear(const MapCanvas& c, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (c.Pixel(x + dx, y + dy) == kTextRgb) return true;
+  return false;
+}
+
+// The published map drawn where it belongs in its box: the aircraft symbol at its reference
+// point (the middle of the box north up; 65 % down the box otherwise, the symbol's centre), and
+// each route line drawn along its way, from the model's own map coordinates, at the box's scale
+// (the box's width is one range across; its height one range north up, 1.3 otherwise). Labels
+// may cover a line in places: two of three points along it must be drawn. Points beyond the
+// box (the line runs along its edge there) and under `covered` are not looked at.
+struct Rect {
+  int left, top, right, bottom;
+  bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+void ExpectMapInBox(const MapCanvas& c, const Box& b, const std::string& name,
+                    const Rect& covered = Rect{0, 0, 0, 0}) {
+  MapView v;
+  CopyMapView(&v);
+  const MapPicture& p = v.picture;
+  const bool north_up = p.orientation == kMapNorthUp;
+  const int a = static_cast<int>(b.h * 0.103);
+  const int q = north_up ? static_cast<int>(b.h * 0.5 - a * 0.5) : static_cast<int>(b.h * 0.654);
+  const int xa = b.x0 + b.w / 2, ya = b.y0 + q + a / 2;
+  const double kx = b.w / p.range, ky = north_up ? b.h / p.range : b.h / (p.range * 1.3);
+  EXPECT_TRUE(InkNear(c, xa, ya)) << name << ": no aircraft symbol at " << xa << "," << ya;
+  int lines = 0;
+  for (int i = 0; i < p.leg_count; ++i) {
+    const MapSegment& s = p.legs[i];
+    if (s.kind == kSegmentLeg && s.hidden != 0) continue;
+    const double x1 = xa + kx * s.x1, y1 = ya - ky * s.y1, x2 = xa + kx * s.x2, y2 = ya - ky * s.y2;
+    if (std::hypot(x2 - x1, y2 - y1) < 6) continue;  // too short to look along
+    int drawn = 0;
+    for (double t : {0.3, 0.5, 0.7}) {
+      const int x = static_cast<int>(x1 + (x2 - x1) * t), y = static_cast<int>(y1 + (y2 - y1) * t);
+      if (!Rect{b.x0, b.y0, b.x0 + b.w, b.y0 + b.h}.Holds(x, y) || covered.Holds(x, y)) {
+        ++drawn;
+        continue;
+      }
+      if (InkNear(c, x, y)) ++drawn;
+    }
+    EXPECT_GE(drawn, 2) << name << ": line " << i << " not drawn along its way";
+    ++lines;
+  }
+  EXPECT_GT(lines, 0) << name << ": no route line in the box";
+}
+
+// Paints the back buffer's cells as the renderer does, then the drawing; with a map, checks
+// that it is drawn where it belongs.
+void Picture(const std::string& name, const std::function<void()>& draw, MapIn map = MapIn::kNone) {
   for (Size s : kSizes) {
     MapCanvas c(s.w, s.h);
     Render().paint = BackBuffer();
     draw();
     EXPECT_GT(c.Count(0, 0, s.w, s.h, kTextRgb), 0) << name;
+    if (map == MapIn::kLeftWindow) ExpectMapInBox(c, WindowBox(true), name + "_" + s.tag);
+    if (map == MapIn::kCombined) ExpectMapInBox(c, CombinedBox(), name + "_" + s.tag);
+    if (map == MapIn::kCombinedWithMenu) {
+      const RenderState& r = Render();
+      const Rect menu{r.origin_x + 14 * r.cw + r.cw / 2, r.origin_y, s.w, r.origin_y + 4 * r.rh + 2};
+      ExpectMapInBox(c, CombinedBox(), name + "_" + s.tag, menu);
+    }
     EXPECT_TRUE(c.WritePng(name + "_" + s.tag)) << name;
   }
 }
@@ -69,7 +132,7 @@ TEST_F(MapPictures, WindowMapAtThreeRanges) {
       PaintRows();
       const RenderState& r = Render();
       DrawMap(r.origin_x, 11 * r.cw, r.origin_y, 6 * r.rh, 0);
-    });
+    }, MapIn::kLeftWindow);
   }
 }
 
@@ -83,7 +146,8 @@ TEST_F(MapPictures, CombinedMapEachOrientation) {
   for (int32_t o : {kMapTrackUp, kMapDesiredTrackUp, kMapHeadingUp, kMapNorthUp}) {
     st.orientation = o;
     DrawNav5(0);
-    Picture("combined_map_orientation_" + std::to_string(o), [] { PaintCombinedMapLayout(); });
+    Picture("combined_map_orientation_" + std::to_string(o), [] { PaintCombinedMapLayout(); },
+            MapIn::kCombined);
   }
   // With both menus open and a Direct-To line to KLIN.
   st.orientation = kMapTrackUp;
@@ -96,7 +160,8 @@ TEST_F(MapPictures, CombinedMapEachOrientation) {
   g_scene.active = g_scene.points[3];
   g_scene.active_index = 3;
   DrawNav5(0);
-  Picture("combined_map_menus_direct_to", [] { PaintCombinedMapLayout(); });
+  Picture("combined_map_menus_direct_to", [] { PaintCombinedMapLayout(); },
+          MapIn::kCombinedWithMenu);
 }
 
 TEST_F(MapPictures, CombinedMapRunwaysAtOneMile) {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "../../common/temp_folder.h"
+#include "../../common/sim_folder.h"
 #include "display/screen_buffer.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
@@ -22,23 +22,15 @@ namespace {
 class Brightness : public testing::Test {
  protected:
   void SetUp() override {
-    temp_ = std::make_unique<TempFolder>("render_sim_");
-    folder_ = temp_->path();
-    std::string windows = folder_.string();
-    for (char& c : windows)
-      if (c == '/') c = '\\';
-    plat::DateTime start{2026, 3, 14, 6, 12, 0, 0, 0};
-    clock_ = plat::CreateVirtualClock(start, start);
-    plat::AttachHost(plat::VirtualClockHooks(clock_, (windows + "\\FS9.EXE").c_str()));
+    sim_ = std::make_unique<SimFolder>(plat::DateTime{2026, 3, 14, 6, 12, 0, 0, 0}, "render_sim_");
+    folder_ = sim_->path();
     Device().state = kDeviceOperating;
     LoadDisplayColours();  // no file: the defaults
     Publish();
   }
   void TearDown() override {
     ResetDeviceStatus();
-    plat::AttachHost(nullptr);
-    plat::DestroyVirtualClock(clock_);
-    temp_.reset();
+    sim_.reset();
   }
 
   std::string Settings() const {
@@ -63,9 +55,8 @@ class Brightness : public testing::Test {
     for (int i = 0; i < n; ++i) BrightnessStep(direction);
   }
 
-  std::unique_ptr<TempFolder> temp_;
+  std::unique_ptr<SimFolder> sim_;
   std::filesystem::path folder_;
-  plat::VirtualClock* clock_ = nullptr;
 };
 
 TEST_F(Brightness, DefaultsWithoutASettingsFile) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "sim_folder.h"
+#include "../../common/sim_folder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "navdb/runway_geometry.h"
 #include "navdb/variation.h"
 #include "core/settings.h"
-#include "sim_folder.h"
+#include "../../common/sim_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "navdb/database.h"
 #include "navdb/database_files.h"
 #include "navdb/runway_geometry.h"
-#include "sim_folder.h"
+#include "../../common/sim_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 #include "platform/virtual_clock.h"
-#include "sim_folder.h"
+#include "../../common/sim_folder.h"
 
 namespace {
 

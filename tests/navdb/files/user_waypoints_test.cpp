@@ -10,7 +10,7 @@
 #include "navdb/database_loader.h"
 #include "navdb/find.h"
 #include "platform/platform.h"
-#include "sim_folder.h"
+#include "../../common/sim_folder.h"
 
 namespace {
 
