@@ -20,7 +20,8 @@
 #include "guidance/nav_mode.h"
 #include "guidance/scan_list.h"
 #include "navdb/database.h"
-#include "pages/apt_pages.h"
+#include "pages/database_listeners.h"
+#include "pages/waypoints/apt_pages.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 #include "runtime/event_loop.h"
@@ -102,8 +103,7 @@ void BM_OperatingPeriodicStep(benchmark::State& state) {
   Device().power_switch.store(1, std::memory_order_relaxed);  // switched on, power available
   NotifyPages(kNoticePowerOn);
   Dispatch(kEventInitialise);
-  NotifyDatabaseListener(kListenFplPage, kEventInitialise);
-  NotifyDatabaseListener(kListenAptPage, kEventInitialise);
+  AnnounceDatabaseNews(kDatabaseLoaded);
   // FPL 0 after the pages' power-on (which reads the plans of the data folder, here none).
   std::vector<const PointRecord*> route = MakeRoute();
   // Positions along the route's legs (at eighths of each), heading along each leg.

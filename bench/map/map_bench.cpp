@@ -12,9 +12,9 @@
 #include "display/render_objects.h"
 #include "display/render_state.h"
 #include "display/screen_buffer.h"
-#include "guidance/nav5_page.h"
 #include "navdb/database.h"
 #include "navdb/nearest.h"
+#include "pages/nav/nav5_page.h"
 #include "platform/platform.h"
 #include "synthetic_db.h"
 

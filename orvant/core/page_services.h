@@ -1,7 +1,6 @@
 // The page services: everything a page may ask of the rest of the navigator, in one header.
-// Pages (in guidance/, builder/, pages/ and the runtime's own MSG page) include this and the
-// screen (display/screen_buffer.h, display/text_helpers.h), never a runtime header. The runtime
-// implements these calls.
+// Pages (pages/) include this and the screen (display/screen_buffer.h, display/text_helpers.h),
+// never a runtime header. The runtime implements these calls.
 //
 // Worker thread, like the pages themselves.
 #pragma once
@@ -28,6 +27,11 @@ void RefreshStatusLine();
 
 // Adds a message to the MSG list (newest first, cut to one row) and raises MSG pending.
 void AddMessage(const char* text);
+// The messages waiting in the list.
+int MessageCount();
+// Copies the newest message into out (kMaxTextChars + 1 bytes) and removes it. False when empty.
+bool TakeNewestMessage(char* out);
+void ClearMessages();
 
 // ---------------------------------------------------------------- control capture
 
@@ -81,12 +85,7 @@ int32_t ChooserResult();
 // waypoint it created for it, kEventUserWaypointCreated).
 void SendToLeftPage(int32_t type, int code);
 
-struct Waypoint;
-// A waypoint on view and its kind (0 NDB, 1 VOR, 2 APT, 3 INT, 4 SUP); record nullptr: none.
-struct WaypointRef {
-  const Waypoint* record;
-  int32_t kind;
-};
+// WaypointRef: core/page_contract.h.
 // Optionally save the screen (SaveScreen), then draw the waypoint page of the ref's kind in the
 // right window with its label ("NDB  ", "VOR  ", "APT 1", "INT  ", "SUP  "). No publish.
 void ShowWaypointPage(WaypointRef ref, bool save);

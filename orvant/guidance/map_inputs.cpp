@@ -1,16 +1,17 @@
 // The one place that gathers what the moving map reads: the aircraft from the worker's snapshot,
 // the nearest stations and the nearest airport's runways from the database, the active route and
 // the Direct-To scan list.
+#include "guidance/map_inputs.h"
+
 #include <cmath>
 #include <cstring>
 
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
-#include "guidance/guidance_step.h"
 #include "guidance/aircraft_fix.h"
 #include "guidance/flight_plan.h"
-#include "guidance/nav5_page.h"
+#include "guidance/guidance_step.h"
 #include "guidance/nav_math.h"
 #include "guidance/nav_mode.h"
 #include "guidance/scan_list.h"

@@ -31,31 +31,25 @@ bool AllocateUserTable();
 bool NameListAppend(NameList** list, const char* text);
 void FreeNameList(NameList* list);
 
-// ---------------------------------------------------------------- release and listeners
+// ---------------------------------------------------------------- release and news
 
-// Pages that hold pointers into the database register here at their initialisation. UnloadDatabase
-// sends each registered page -7 in the slot order below (NDB, VOR, APT, INT, SUP, FPL, NAV);
-// LoadDatabase sends -10 to the FPL and APT pages through NotifyDatabaseListener.
-enum DatabaseListenerSlot : int32_t {
-  kListenNdbPage = 0,
-  kListenVorPage,
-  kListenAptPage,
-  kListenIntPage,
-  kListenSupPage,
-  kListenFplPage,
-  kListenNavPage,
-  kDatabaseListenerSlots
+// What the database announces to whoever holds its records (worker thread).
+enum DatabaseNews : int32_t {
+  kDatabaseLoaded,    // LoadDatabase has filled the tables (the last thing it does)
+  kDatabaseReleased,  // UnloadDatabase has emptied them (the last thing it does)
 };
-using DatabaseListenerFn = int (*)(int event);
-// Registers (or with nullptr removes) the page event function of one slot; a later call replaces
-// the earlier one.
-void AddDatabaseListener(DatabaseListenerSlot slot, DatabaseListenerFn fn);
-// Sends event to the page of one slot, if registered; returns its answer, else 0.
-int NotifyDatabaseListener(DatabaseListenerSlot slot, int event);
+using DatabaseNewsFn = void (*)(DatabaseNews news);
+constexpr int kDatabaseSubscriberSlots = 4;
+// Subscribers hear every announcement in the order they subscribed. Subscribing again does
+// nothing; false when fn is nullptr or every slot is taken.
+bool SubscribeDatabaseNews(DatabaseNewsFn fn);
+void UnsubscribeDatabaseNews(DatabaseNewsFn fn);
+// Tells every subscriber (LoadDatabase and UnloadDatabase do).
+void AnnounceDatabaseNews(DatabaseNews news);
 
 // Frees the five arrays, every airport's runways, COMs and procedure-name lists, the user table,
 // the cell grid and the ident map, empties the nearest lists and sets every count to 0; then
-// sends -7 to the listeners. Safe to call when nothing is loaded. Worker thread.
+// announces kDatabaseReleased. Safe to call when nothing is loaded. Worker thread.
 void UnloadDatabase();
 
 // The lock guarding the indexes against the simulator-thread reader (see the top of this file).

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings.h"
 #include "navdb/database.h"
 #include "navdb/database_files.h"
 #include "navdb/ident_order.h"
@@ -14,7 +15,6 @@
 #include "navdb/text_lines.h"
 #include "navdb/user_waypoints.h"
 #include "navdb/variation.h"
-#include "core/settings.h"
 
 namespace {
 
@@ -244,7 +244,6 @@ bool LoadDatabase(const char* root) {
   ok = BuildIndexes() && ok;
   LeaveDatabaseLock();
   LoadVariationGrid(root);
-  NotifyDatabaseListener(kListenFplPage, -10);
-  NotifyDatabaseListener(kListenAptPage, -10);
+  AnnounceDatabaseNews(kDatabaseLoaded);
   return ok;
 }

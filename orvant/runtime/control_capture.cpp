@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "display/screen_buffer.h"
-#include "pages/waypoint_page.h"
 #include "runtime/page_groups.h"
 
 namespace {

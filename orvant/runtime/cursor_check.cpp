@@ -5,7 +5,6 @@
 #include "core/key_event.h"
 #include "core/page_services.h"
 #include "display/screen_buffer.h"
-#include "pages/sup_page.h"
 #include "runtime/dispatcher_state.h"
 #include "runtime/page_groups.h"
 
@@ -44,8 +43,9 @@ void CheckCursorMarks() {
   uint32_t found = 0;
   if (LeftAccepts(left, kKeyLeftOuterForward) && !ShowsMark(kLeftMarkColumn)) ++found;
   // With MSG open the left page covers the whole screen.
-  // The SUP page's reference preview covers its cursor; the outer knob does nothing under it.
-  const bool right_covered = right == kRightSup && SupPreviewShown();
+  // A page may cover its own cursor (the SUP page's reference preview); the outer knob does
+  // nothing under it.
+  const bool right_covered = RightCoversCursor(right);
   if (left != kLeftMsg && !right_covered && RightAccepts(right, kKeyRightOuterForward) &&
       !ShowsMark(kRightMarkColumn)) {
     ++found;

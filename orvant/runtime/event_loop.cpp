@@ -1,26 +1,23 @@
 #include "runtime/event_loop.h"
 
-#include "builder/database_screens.h"
+#include "core/device_state.h"
+#include "core/key_event.h"
 #include "display/renderer.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
+#include "guidance/flight_timer.h"
 #include "guidance/guidance_step.h"
-#include "guidance/direct_to_page.h"
-#include "guidance/dt_pages.h"
 #include "guidance/nav_math.h"
+#include "guidance/scan_list.h"
 #include "guidance/vertical_nav.h"
 #include "navdb/database.h"
 #include "navdb/nearest.h"
-#include "pages/apt_pages.h"
 #include "platform/platform.h"
-#include "core/device_state.h"
-#include "core/key_event.h"
 #include "runtime/cursor_check.h"
 #include "runtime/key_queue.h"
 #include "runtime/nav_interface.h"
 #include "runtime/page_dispatcher.h"
 #include "runtime/page_groups.h"
-#include "runtime/self_test_page.h"
 #include "runtime/status_line.h"
 
 namespace {
@@ -31,10 +28,10 @@ AircraftSnapshot g_step_aircraft;  // worker: the aircraft of this periodic step
 void HandControlCode(int32_t code) {
   switch (CurrentDeviceState()) {
     case kDeviceSelfTest:
-      SelfTestHandler(code);
+      NavigatorPages().self_test(code);
       break;
     case kDeviceDatabaseUpdate:
-      DatabaseStateHandler(code);
+      NavigatorPages().database_update(code);
       break;
     case kDeviceOperating:
       Dispatch(code);
@@ -57,7 +54,7 @@ void WarmUpStep() {
   d.self_test_graphic.store(1, std::memory_order_relaxed);
   SetDeviceState(kDeviceSelfTest);
   d.warm_up_start = 0;
-  ShowSelfTestScreen();
+  NavigatorPages().show_self_test();
   SetLayoutMode(kLayoutSplit);
   Publish();
 }
@@ -78,16 +75,15 @@ void OperatingStep() {
 }
 
 void PowerOn() {
-  ShowWarmUpScreen();
+  const PageTable& pages = NavigatorPages();
+  pages.show_warm_up();
   SetDeviceState(kDeviceWarmUp);
   // The subsystems first, then the pages that take the power-on reset, in table order.
   StatusLine(kStatusReset, nullptr);
   ResetScanList();
   ResetGuidance();
   NotifyPages(kNoticePowerOn);
-  // The APT page takes no power-on reset (it starts at the first database load), but it holds
-  // airport records: it hears of every load and every release of the database.
-  AddDatabaseListener(kListenAptPage, AptPageHandler);
+  pages.power_on();
   LoadDisplayColours();
 }
 

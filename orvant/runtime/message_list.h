@@ -9,10 +9,6 @@
 
 constexpr int kMaxMessages = 32;
 
-// AddMessage (a page service) inserts a message at the front (cut to 23 characters) and raises
-// MSG pending on the mode line. nullptr does nothing.
-
-int MessageCount();
-// Copies the newest message into out (kMaxTextChars + 1 bytes) and removes it. False when empty.
-bool TakeNewestMessage(char* out);
-void ClearMessages();
+// AddMessage inserts a message at the front (cut to 23 characters) and raises MSG pending on the
+// mode line; nullptr does nothing. AddMessage, MessageCount, TakeNewestMessage and ClearMessages
+// are page services (core/page_services.h).

@@ -1,11 +1,9 @@
 #include "runtime/page_arrangement.h"
 
+#include "core/device_state.h"
 #include "display/screen_arrangement.h"
 #include "display/screen_buffer.h"
-#include "guidance/nav_pages.h"
-#include "pages/apt_pages.h"
 #include "runtime/control_capture.h"
-#include "core/device_state.h"
 #include "runtime/dispatcher_state.h"
 
 namespace {
@@ -44,7 +42,7 @@ void ArrangePages() {
     d.combined_nav1.store(0, std::memory_order_relaxed);
     d.combined_map.store(1, std::memory_order_relaxed);
     SetLayoutMode(kLayoutNone);
-    NavMapCursorsOff();
+    NavigatorPages().combined_layout();
     PublishArrangement();
     return;
   }
@@ -52,7 +50,7 @@ void ArrangePages() {
     d.combined_map.store(0, std::memory_order_relaxed);
     d.combined_nav1.store(1, std::memory_order_relaxed);
     SetLayoutMode(kLayoutFull);
-    NavMapCursorsOff();
+    NavigatorPages().combined_layout();
     PublishArrangement();
     return;
   }
@@ -60,7 +58,7 @@ void ArrangePages() {
   d.combined_map.store(0, std::memory_order_relaxed);
   d.combined_nav1.store(0, std::memory_order_relaxed);
   PutChar(0, 11, ' ');
-  NavMapRangeReset();
+  NavigatorPages().split_layout();
   PublishArrangement();
 }
 
@@ -85,5 +83,5 @@ bool LeftPageOwnsScreen() { return ControlsCaptured(); }
 bool LeftIsMsgPage() { return LeftGroupType() == kLeftMsg; }
 
 bool RightShowsRunwayDiagram() {
-  return RightGroupType() == kRightApt && AptRunwayDiagramShown();
+  return RightGroupType() == kRightApt && NavigatorPages().runway_diagram_shown();
 }

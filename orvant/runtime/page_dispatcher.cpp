@@ -1,16 +1,12 @@
 #include "runtime/page_dispatcher.h"
 
-#include "display/screen_buffer.h"
-#include "guidance/direct_to_page.h"
-#include "pages/act_page.h"
-#include "pages/apt_pages.h"
-#include "pages/navaid_pages.h"
-#include "pages/sup_page.h"
-#include "runtime/control_capture.h"
 #include "core/device_state.h"
+#include "core/key_event.h"
+#include "display/screen_buffer.h"
+#include "guidance/scan_list.h"
+#include "runtime/control_capture.h"
 #include "runtime/dispatcher_state.h"
 #include "runtime/dup_chooser.h"
-#include "core/key_event.h"
 #include "runtime/page_arrangement.h"
 #include "runtime/page_groups.h"
 #include "runtime/plan_hand_over.h"
@@ -246,46 +242,14 @@ void SelectRightGroup(int32_t type, int32_t nav_page) {
 }
 
 WaypointRef CurrentRightWaypoint() {
-  switch (RightGroupType()) {
-    case kRightNdb:
-      return {reinterpret_cast<const Waypoint*>(NdbPageCurrent()), kNdb};
-    case kRightVor:
-      return {reinterpret_cast<const Waypoint*>(VorPageCurrent()), kVor};
-    case kRightApt:
-      return {reinterpret_cast<const Waypoint*>(AptPageCurrent()), kAirport};
-    case kRightInt:
-      return {reinterpret_cast<const Waypoint*>(IntPageCurrent()), kIntersection};
-    case kRightSup:
-      return {reinterpret_cast<const Waypoint*>(SupPageCurrent()), kSupplemental};
-    case kRightAct: {
-      int32_t kind = 0;
-      const Waypoint* w = ActPageChosen(&kind);
-      return {w, w != nullptr ? kind : 0};
-    }
-    default:
-      return {nullptr, 0};
-  }
+  const int i = RightIndex();
+  if (i < 0 || i >= kGroupsPerWindow || g_right_groups[i].current == nullptr) return {nullptr, 0};
+  return g_right_groups[i].current();
 }
 
 void ShowWaypointPage(WaypointRef ref, bool save) {
   if (save) SaveScreen();
-  switch (ref.kind) {
-    case kNdb:
-      NdbPageDraw(reinterpret_cast<const NdbRecord*>(ref.record), "NDB  ");
-      break;
-    case kVor:
-      VorPageDraw(reinterpret_cast<const VorRecord*>(ref.record), "VOR  ");
-      break;
-    case kAirport:
-      AptPageDrawAt(reinterpret_cast<const AirportRecord*>(ref.record), 1, 1, "APT 1");
-      break;
-    case kIntersection:
-      IntPageDraw(reinterpret_cast<const PointRecord*>(ref.record), "INT  ");
-      break;
-    case kSupplemental:
-      IntPageDraw(reinterpret_cast<const PointRecord*>(ref.record), "SUP  ");
-      break;
-    default:
-      break;
+  for (const PageGroup& g : g_right_groups) {
+    if (g.show != nullptr && g.show(ref)) return;
   }
 }

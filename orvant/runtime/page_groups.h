@@ -1,7 +1,7 @@
 // The page groups of the two windows, in outer-knob order, each with its page's event function
 // and accepted-codes mask (core/page_contract.h). The dispatcher reaches every page through these
-// tables, so a test can put small pages of its own in their place. The navigator's own pages are
-// listed in page_groups.cpp, one line per page.
+// tables, so a test can put small pages of its own in their place. They start out holding the
+// navigator's own pages (NavigatorPages(), core/page_contract.h).
 //
 // Worker thread only.
 #pragma once
@@ -34,3 +34,6 @@ int SendToRight(int32_t type, int code);
 // code AND mask of the group's page is non-zero.
 bool LeftAccepts(int32_t type, int code);
 bool RightAccepts(int32_t type, int code);
+
+// The right group's page covers its own cursor mark now (PageGroup::covers_cursor).
+bool RightCoversCursor(int32_t type);

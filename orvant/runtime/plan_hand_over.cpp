@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/page_services.h"
-#include "guidance/fpl_pages.h"
 #include "guidance/sim_plan_import.h"
 #include "platform/platform.h"
 #include "runtime/import_lock.h"
@@ -34,7 +33,8 @@ void ApplyPlanHandOver() {
   if (g_pending.load(std::memory_order_acquire) == 0) return;
   plat::Lock* lock = ImportLock();
   if (lock != nullptr) plat::EnterLock(lock);
-  EndFpl0Edit();  // no ENT of an open FPL 0 edit may act on the plan that replaces it
+  // No ENT of an open FPL 0 edit may act on the plan that replaces it.
+  NavigatorPages().plan_replaced();
   if (!ApplySimPlanImport(StepAircraft())) ShowStatusText("NOT WRITTEN");
   g_pending.store(0, std::memory_order_relaxed);
   if (lock != nullptr) plat::LeaveLock(lock);

@@ -2,13 +2,12 @@
 
 #include <cstring>
 
-#include "builder/set_pages.h"
+#include "core/device_state.h"
 #include "display/screen_buffer.h"
 #include "guidance/active_route.h"
-#include "guidance/mod_pages.h"
 #include "guidance/nav_math.h"
+#include "guidance/nav_mode.h"
 #include "platform/platform.h"
-#include "core/device_state.h"
 #include "runtime/page_arrangement.h"
 #include "runtime/page_groups.h"
 
@@ -54,7 +53,7 @@ void Redraw() {
     return;
   }
   // SET 0 clears the centre only while the SET group is on view.
-  if (LeftGroupType() == kLeftSet && SetPageWantsClearCentre()) {
+  if (LeftGroupType() == kLeftSet && NavigatorPages().set_clears_status_centre()) {
     PutText(6, 5, 0, "%18s", "");
   } else if (!combined_map) {
     DrawModeText();

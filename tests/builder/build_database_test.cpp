@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "build_folder.h"
 #include "builder/scenery_scan.h"
+#include "common/build_folder.h"
 #include "display/screen_buffer.h"
 #include "navdb/database.h"
 #include "navdb/database_loader.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "build_folder.h"
+#include "common/build_folder.h"
 #include "display/screen_buffer.h"
 #include "world_files.h"
 #include "world_generators.h"

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "build_folder.h"
 #include "builder/navdata_build.h"
 #include "builder/scenery_scan.h"
+#include "common/build_folder.h"
 #include "display/screen_buffer.h"
 #include "navdb/database.h"
 #include "navdb/database_loader.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "build_folder.h"
 #include "builder/scenery_cfg.h"
+#include "common/build_folder.h"
 #include "display/screen_buffer.h"
 
 namespace {

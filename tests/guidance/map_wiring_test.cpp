@@ -7,8 +7,8 @@
 #include "display/map_model.h"
 #include "display/overlay_inputs.h"
 #include "guidance/guidance_fixture.h"
-#include "guidance/nav5_page.h"
 #include "guidance/route_internal.h"
+#include "pages/nav/nav5_page.h"
 
 namespace guidance_test {
 namespace {

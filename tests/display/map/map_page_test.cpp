@@ -9,9 +9,9 @@
 #include "core/page_services.h"
 #include "display/overlay_inputs.h"
 #include "display/screen_buffer.h"
-#include "guidance/nav5_page.h"
-#include "guidance/nav_pages.h"
 #include "map_fixture.h"
+#include "pages/nav/nav5_page.h"
+#include "pages/nav/nav_pages.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <string>
 
 #include "core/page_services.h"
+#include "core/sphere_math.h"
 #include "display/cell_painter.h"
 #include "display/overlays.h"
 #include "display/render_state.h"
 #include "display/screen_buffer.h"
-#include "core/sphere_math.h"
-#include "guidance/nav5_page.h"
-#include "navdb/runway_geometry.h"
 #include "map_fixture.h"
+#include "navdb/runway_geometry.h"
+#include "pages/nav/nav5_page.h"
 
 namespace {
 

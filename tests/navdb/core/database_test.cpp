@@ -208,23 +208,22 @@ TEST_F(NavDatabaseTest, LongDuplicateListsAreCutAtTheBuffer) {
 }
 
 std::vector<int> g_heard;
-int NdbPage(int e) { g_heard.push_back(0 * 100 + e); return 0; }
-int AptPage(int e) { g_heard.push_back(2 * 100 + e); return 0; }
-int NavPage(int e) { g_heard.push_back(6 * 100 + e); return 0; }
+void FirstHolder(DatabaseNews n) { g_heard.push_back(100 + n); }
+void SecondHolder(DatabaseNews n) { g_heard.push_back(200 + n); }
 
-TEST_F(NavDatabaseTest, UnloadFreesEverythingAndTellsThePagesInOrder) {
+TEST_F(NavDatabaseTest, UnloadFreesEverythingAndTellsTheSubscribersInOrder) {
   Fill({{"AB", 1, 1, 1}}, {{"CD", 1, 1, 1}}, {{"EGLL", 51, 0, {3900, 3600}, 5, "X"}}, {{"INTA", 3, 3}},
        {{"SUP1", 4, 4}});
   ASSERT_TRUE(NameListAppend(&g_nav_db.airports[0].sid_names, "DVR1F"));
   ASSERT_TRUE(NameListAppend(&g_nav_db.airports[0].sid_names, "CPT3G"));
   ASSERT_TRUE(BuildIndexes());
-  // Registered out of order: heard in the page order NDB, ..., APT, ..., NAV.
-  AddDatabaseListener(kListenNavPage, NavPage);
-  AddDatabaseListener(kListenNdbPage, NdbPage);
-  AddDatabaseListener(kListenAptPage, AptPage);
+  // Heard in the order of subscription; a second subscription of the same holder changes nothing.
+  ASSERT_TRUE(SubscribeDatabaseNews(SecondHolder));
+  ASSERT_TRUE(SubscribeDatabaseNews(FirstHolder));
+  ASSERT_TRUE(SubscribeDatabaseNews(SecondHolder));
   g_heard.clear();
   UnloadDatabase();
-  EXPECT_EQ(g_heard, (std::vector<int>{-7, 200 - 7, 600 - 7}));
+  EXPECT_EQ(g_heard, (std::vector<int>{200 + kDatabaseReleased, 100 + kDatabaseReleased}));
   for (int k = 0; k < kWaypointKindCount; ++k) EXPECT_EQ(KindCount(static_cast<WaypointKind>(k)), 0);
   EXPECT_EQ(g_nav_db.airports, nullptr);
   EXPECT_EQ(g_nav_db.users, nullptr);
@@ -233,10 +232,11 @@ TEST_F(NavDatabaseTest, UnloadFreesEverythingAndTellsThePagesInOrder) {
   int32_t count = 5;
   EXPECT_EQ(FindByIdent(kNdb, "AB", &count), nullptr);
   EXPECT_EQ(count, 0);
-  AddDatabaseListener(kListenNavPage, nullptr);
-  AddDatabaseListener(kListenNdbPage, nullptr);
-  AddDatabaseListener(kListenAptPage, nullptr);
+  UnsubscribeDatabaseNews(SecondHolder);
+  g_heard.clear();
   UnloadDatabase();  // twice is harmless
+  EXPECT_EQ(g_heard, (std::vector<int>{100 + kDatabaseReleased}));
+  UnsubscribeDatabaseNews(FirstHolder);
 }
 
 }  // namespace

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/device_state.h"
+#include "core/key_event.h"
 #include "display/screen_buffer.h"
+#include "pages/auxiliary/msg_page.h"
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 #include "runtime/control_capture.h"
-#include "core/device_state.h"
 #include "runtime/dup_chooser.h"
-#include "core/key_event.h"
 #include "runtime/message_list.h"
-#include "runtime/msg_page.h"
 #include "runtime/page_arrangement.h"
 #include "runtime/page_dispatcher.h"
 #include "runtime/page_groups.h"
