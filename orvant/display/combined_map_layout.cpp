@@ -1,6 +1,7 @@
 // The combined map's screen layout (overlays.h): the map over columns 8-22, the page's text
 // column at the left, the range label, the right menu, the scan ident and the MSG indication.
 #include "display/cell_painter.h"
+#include "display/combined_map_grid.h"
 #include "display/label_layout.h"
 #include "display/overlay_inputs.h"
 #include "display/overlays.h"
@@ -10,20 +11,7 @@
 
 namespace {
 
-constexpr int kMapFirstColumn = 8;
-constexpr int kMapColumns = 15;
-constexpr int kTextColumns = 7;
-constexpr int kRangeColumns = 4;
-constexpr int kMenuFirstColumn = 15;
-constexpr int kMenuRows = 4;
-constexpr int kScanColumn = 18;
-constexpr int kScanColumns = 5;
-constexpr int kMsgRow = 5;
-constexpr int kMsgColumns = 3;
-
-const ScreenCell& Cell(const RenderState& r, int row, int col) {
-  return r.paint.cells[row * kScreenColumns + col];
-}
+using namespace combined_map;
 
 // The range label: the text of row 6, columns 8-11, up to its first blank or '-'; all four cells
 // while it is inverse (the left menu on the range).
@@ -43,27 +31,8 @@ void PaintRangeLabel(const RenderState& r, int y) {
 
 }  // namespace
 
-int CombinedMapTextAreas(const MapView& v, PixelRect* out, int capacity) {
-  const RenderState& r = Render();
-  const int cw = r.cw, rh = r.rh, ox = r.origin_x, oy = r.origin_y;
-  PixelRect areas[4];
-  int n = 0;
-  const int range_x = ox + kMapFirstColumn * cw;
-  areas[n++] = PixelRect{range_x, oy + 6 * rh, range_x + kRangeColumns * cw, oy + kScreenRows * rh + 3};
-  if (v.state.right_menu != 0)
-    areas[n++] = PixelRect{ox + 14 * cw + cw / 2, oy, r.width - ox, oy + kMenuRows * rh + 2};
-  if (v.scan_ident != 0) {
-    const int x = ox + kScanColumn * cw;
-    areas[n++] = PixelRect{x, oy + 6 * rh, x + kScanColumns * cw, oy + kScreenRows * rh + 3};
-  }
-  if (Cell(r, kMsgRow, kMapFirstColumn).character == 'M')
-    areas[n++] = PixelRect{range_x, oy + kMsgRow * rh, range_x + kMsgColumns * cw, oy + (kMsgRow + 1) * rh};
-  int k = 0;
-  for (; k < n && k < capacity; ++k) out[k] = areas[k];
-  return k;
-}
-
 void PaintCombinedMapLayoutOf(const MapView& v) {
+  using namespace combined_map;
   RenderState& r = Render();
   plat::Canvas* c = r.canvas;
   if (c == nullptr) return;

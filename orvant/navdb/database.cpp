@@ -3,10 +3,6 @@
 
 #include <cstring>
 
-#include "navdb/cell_grid.h"
-#include "navdb/ident_map.h"
-#include "navdb/nearest.h"
-#include "navdb/nearest_index.h"
 #include "platform/platform.h"
 
 NavDatabase g_nav_db;
@@ -196,21 +192,8 @@ plat::Lock* DatabaseLock() {
 void EnterDatabaseLock() { plat::EnterLock(DatabaseLock()); }
 void LeaveDatabaseLock() { plat::LeaveLock(DatabaseLock()); }
 
-void UnloadDatabase() {
-  EnterDatabaseLock();
+void FreeDatabaseRecords() {
   for (int k = 0; k < kWaypointKindCount; ++k) FreeKind(static_cast<WaypointKind>(k));
   DbFree(g_nav_db.users);
   g_nav_db.users = nullptr;
-  ClearCellGrid();
-  ClearIdentMap();
-  ReleaseNearestIndex();
-  g_nav_db.nearest_ndb.count = 0;
-  g_nav_db.nearest_vor.count = 0;
-  g_nav_db.nearest_airport.count = 0;
-  LeaveDatabaseLock();
-  // The next refresh must not wait out the throttle with lists that were just emptied.
-  ResetNearestThrottle();
-  for (int slot = 0; slot < kDatabaseListenerSlots; ++slot) {
-    NotifyDatabaseListener(static_cast<DatabaseListenerSlot>(slot), -7);
-  }
 }

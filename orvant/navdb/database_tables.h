@@ -55,6 +55,11 @@ void DbFree(void* p);             // nullptr does nothing
 void* DbAirportArrayAllocZero(size_t bytes);
 void DbFreeAirportArray(void* p);
 
+// Frees the five arrays (every airport's runways, COMs and procedure-name lists with them) and
+// the user table, and sets every count to 0: the records' part of UnloadDatabase, which holds
+// the database lock around it.
+void FreeDatabaseRecords();
+
 // ---------------------------------------------------------------- global index space
 
 GlobalIndex KindBase(WaypointKind kind);  // global index of the kind's first record

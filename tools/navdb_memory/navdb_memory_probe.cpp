@@ -63,7 +63,7 @@ Memory Measure() {
   return m;
 }
 
-void Print(const char* when, const Memory& m) {
+void ReportMemory(const char* when, const Memory& m) {
   std::printf("%-14s private %7.1f MB  resident %7.1f MB  heap %7.1f MB\n", when, m.private_mb,
               m.resident_mb, m.heap_mb);
 }
@@ -109,9 +109,9 @@ int main(int argc, char** argv) {
 
   std::printf("database files %.1f MB, %ld records loaded (%s-bit process)\n", files_mb, records,
               sizeof(void*) == 4 ? "32" : "64");
-  Print("before load", before);
-  Print("after load", after);
-  Print("after release", released);
+  ReportMemory("before load", before);
+  ReportMemory("after load", after);
+  ReportMemory("after release", released);
   const double kept = after.private_mb - before.private_mb;
   std::printf("kept by the load: private %.1f MB = %.2f x the files; heap %.1f MB = %.2f x\n",
               kept, files_mb > 0 ? kept / files_mb : 0, after.heap_mb - before.heap_mb,
