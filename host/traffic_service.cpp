@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "simulator.h"
+#include "sim_state.h"
 
 namespace host {
 namespace {

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/virtual_clock.h"
 #include "runtime/event_loop.h"
+#include "runtime/step_aircraft.h"
 #include "runtime/page_dispatcher.h"
 #include "runtime/page_groups.h"
 #include "runtime/status_line.h"

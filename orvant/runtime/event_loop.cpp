@@ -19,11 +19,11 @@
 #include "runtime/page_dispatcher.h"
 #include "runtime/page_groups.h"
 #include "runtime/status_line.h"
+#include "runtime/step_aircraft.h"
 
 namespace {
 
 plat::Thread* g_worker = nullptr;  // simulator's thread: start and join
-AircraftSnapshot g_step_aircraft;  // worker: the aircraft of this periodic step
 
 void HandControlCode(int32_t code) {
   switch (CurrentDeviceState()) {
@@ -60,7 +60,7 @@ void WarmUpStep() {
 }
 
 void OperatingStep() {
-  const AircraftSnapshot& a = g_step_aircraft;
+  const AircraftSnapshot& a = StepAircraft();
   Dispatch(kEventTick);
   StatusLine(kStatusTick, nullptr);
   double lat = 0, lon = 0;
@@ -112,9 +112,6 @@ void PowerCheck() {
   }
 }
 
-void TakeStepAircraft() { g_step_aircraft = LatestAircraftSnapshot(); }
-
-const AircraftSnapshot& StepAircraft() { return g_step_aircraft; }
 
 void PeriodicStep() {
   TakeStepAircraft();

@@ -22,12 +22,11 @@ uint32_t WorkerMain(void* unused);
 
 // Acts on one code taken from the queue (power, brightness, control codes, anything else).
 void HandleKeyEvent(int32_t code);
-// Takes the latest aircraft snapshot for this step (StepAircraft, a page service), then runs the
-// periodic step of the current DeviceState, ending with the power check where due.
+// Takes the latest aircraft snapshot for this step (TakeStepAircraft, runtime/step_aircraft.h),
+// then runs the periodic step of the current DeviceState, ending with the power check where due.
 void PeriodicStep();
-// The two halves of PeriodicStep: take the snapshot; run the step with the snapshot already
-// taken (after a control code, whose page saw the same snapshot).
-void TakeStepAircraft();
+// The second half of PeriodicStep: the step with the snapshot already taken (after a control
+// code, whose page saw the same snapshot).
 void RunPeriodicStep();
 // Off <-> WarmUp from the power rule and the switch; power-off from every other state.
 void PowerCheck();

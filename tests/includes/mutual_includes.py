@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when two files of the tree include each other.
+"""Fails when files of the tree include each other: two files, or a circle of any length.
 
 Every quoted include of every C/C++ file under the source folder is resolved as the compiler
 does: first beside the including file, then in the include folders that the build gives the
@@ -9,9 +9,14 @@ compiled source, in every include folder of the build. A header and the source o
 name in the same folder are one unit: `a.cpp` including `b.h` while `b.cpp` includes `a.h` is
 a pair as much as two headers including each other.
 
-Usage: mutual_includes.py SOURCE_DIR COMPILE_COMMANDS_JSON
-Prints every pair and exits 1 when there is one, 2 when no include could be resolved at all;
-exits 0 otherwise.
+With --graph it also prints the navigator's folders (orvant/<folder>, the page families counted
+with pages) with how many includes run from each to each, and names any include that runs
+against the layer order (LAYERS below: a folder includes only folders listed before it; runtime
+and pages, side by side, include neither the other).
+
+Usage: mutual_includes.py [--graph] SOURCE_DIR COMPILE_COMMANDS_JSON
+Prints every pair and every longer circle and exits 1 when there is one (or, with --graph, an
+include against the layer order), 2 when no include could be resolved at all; exits 0 otherwise.
 """
 import json
 import os
@@ -60,12 +65,73 @@ def unit_of(path):
     return os.path.splitext(path)[0]
 
 
+# The navigator's folders from the bottom up; each may include only the folders before it, and
+# the two of one rank not each other.
+LAYERS = [('core',), ('navdb',), ('display',), ('guidance',), ('builder',), ('runtime', 'pages'),
+          ('module',)]
+RANK = {folder: rank for rank, group in enumerate(LAYERS) for folder in group}
+
+
+def navigator_folder(relative):
+    parts = relative.split(os.sep)
+    if len(parts) >= 3 and parts[0] == 'orvant' and parts[1] in RANK:
+        return parts[1]
+    return None
+
+
+def circles(graph):
+    """The strongly connected components of more than one unit (Tarjan, without recursion)."""
+    index, low, on_stack, stack, found = {}, {}, set(), [], []
+    counter = 0
+    for start in sorted(graph):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(graph.get(start, {}))))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, targets = work[-1]
+            advanced = False
+            for target in targets:
+                if target not in index:
+                    index[target] = low[target] = counter
+                    counter += 1
+                    stack.append(target)
+                    on_stack.add(target)
+                    work.append((target, iter(sorted(graph.get(target, {})))))
+                    advanced = True
+                    break
+                if target in on_stack:
+                    low[node] = min(low[node], index[target])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    unit = stack.pop()
+                    on_stack.discard(unit)
+                    component.append(unit)
+                    if unit == node:
+                        break
+                if len(component) > 1:
+                    found.append(sorted(component))
+    return sorted(found)
+
+
 def main():
-    if len(sys.argv) != 3:
+    args = sys.argv[1:]
+    graph_wanted = '--graph' in args
+    args = [a for a in args if a != '--graph']
+    if len(args) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    root = os.path.realpath(sys.argv[1])
-    with open(sys.argv[2], encoding='utf-8') as f:
+    root = os.path.realpath(args[0])
+    with open(args[1], encoding='utf-8') as f:
         commands = json.load(f)
 
     folders_of_dir = {}  # source folder -> its sources' include folders, in order
@@ -108,6 +174,7 @@ def main():
         print('no include of the tree was found: wrong source folder or build?')
         return 2
 
+    failed = False
     pairs = []
     for unit, targets in includes.items():
         for target in targets:
@@ -118,8 +185,48 @@ def main():
               f'{file_b}:{line_b} includes "{written_b}" back')
     if pairs:
         print(f'{len(pairs)} pair(s) of files including each other')
+        failed = True
+    longer = [c for c in circles(includes) if len(c) > 2]
+    for component in longer:
+        print(f'a circle of {len(component)} files:')
+        for unit in component:
+            for target, (file, line, written) in sorted(includes.get(unit, {}).items()):
+                if target in component:
+                    print(f'  {file}:{line} includes "{written}"')
+    if longer:
+        print(f'{len(longer)} circle(s) of files including each other')
+        failed = True
+
+    if graph_wanted:
+        counts = {}
+        against = []
+        for unit, targets in includes.items():
+            source_folder = navigator_folder(os.path.relpath(unit, root))
+            if source_folder is None:
+                continue
+            for target, (file, line, written) in targets.items():
+                target_folder = navigator_folder(os.path.relpath(target, root))
+                if target_folder is None or target_folder == source_folder:
+                    continue
+                counts[(source_folder, target_folder)] = counts.get(
+                    (source_folder, target_folder), 0) + 1
+                if RANK[target_folder] >= RANK[source_folder]:
+                    against.append(f'{file}:{line} includes "{written}"')
+        print('includes between the navigator\'s folders (from -> to: files that include):')
+        for (source_folder, target_folder), count in sorted(
+                counts.items(), key=lambda e: (-RANK[e[0][0]], e[0][0], -RANK[e[0][1]], e[0][1])):
+            print(f'  {source_folder:9s} -> {target_folder:9s} {count}')
+        for line in sorted(against):
+            print(f'against the layer order: {line}')
+        if against:
+            failed = True
+        else:
+            print('no include runs against the layer order')
+
+    if failed:
         return 1
-    print(f'no two files include each other ({resolved} includes of the tree read)')
+    print(f'no two files include each other and no circle of files does '
+          f'({resolved} includes of the tree read)')
     return 0
 
 

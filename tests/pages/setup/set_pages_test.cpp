@@ -18,6 +18,7 @@
 #include "pages/setup/set_pages.h"
 #include "runtime/control_capture.h"
 #include "runtime/event_loop.h"
+#include "runtime/step_aircraft.h"
 #include "runtime/page_groups.h"
 #include "runtime/runtime_reset.h"
 #include "runtime/status_line.h"
