@@ -20,32 +20,39 @@
 namespace {
 
 // Sorts records by ident without regard to letter case; records with equal idents keep their
-// file order. The order is worked out on the keys alone, by a stable radix sort over their six
-// significant bytes (least significant first, skipping the bytes in which all keys agree), and
-// each record is then moved once, in place, along the cycles of that order.
+// file order. The order is worked out on the keys alone, by a stable radix sort over their 48
+// significant bits (least significant first), and each record is then moved once, in place,
+// along the cycles of that order.
 template <typename Record>
 void SortByIdent(Record* records, int32_t count) {
   if (records == nullptr || count < 2) return;
   size_t n = static_cast<size_t>(count);
   std::vector<uint64_t> keys(n);
-  std::vector<int32_t> order(n), spare(n);
-  for (size_t i = 0; i < n; ++i) {
-    keys[i] = FoldedIdentKey(records[i].ident);
-    order[i] = static_cast<int32_t>(i);
-  }
+  for (size_t i = 0; i < n; ++i) keys[i] = FoldedIdentKey(records[i].ident);
   // Bytes 0 and 1 of a key (the two lowest) are always zero: an ident has at most six bytes.
-  for (int shift = 16; shift < 64; shift += 8) {
-    size_t counts[257] = {};
-    for (size_t i = 0; i < n; ++i) ++counts[((keys[order[i]] >> shift) & 0xFF) + 1];
-    bool one_bucket = false;
-    for (int b = 1; b <= 256; ++b) {
-      if (counts[b] == n) one_bucket = true;
+  // The other 48 bits are sorted twelve at a time, the counts of all four digits taken in one
+  // pass; a digit in which all keys agree is passed over.
+  constexpr int kDigitBits = 12, kDigits = 4, kFirstBit = 16;
+  constexpr size_t kBuckets = size_t{1} << kDigitBits;
+  std::vector<uint32_t> counts(kBuckets * kDigits, 0);
+  auto digit = [](uint64_t key, int d) {
+    return static_cast<size_t>(key >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
+  };
+  for (size_t i = 0; i < n; ++i) {
+    for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(keys[i], d)];
+  }
+  std::vector<int32_t> order(n), spare(n);
+  for (size_t i = 0; i < n; ++i) order[i] = static_cast<int32_t>(i);
+  for (int d = 0; d < kDigits; ++d) {
+    uint32_t* c = &counts[kBuckets * d];
+    if (std::find(c, c + kBuckets, static_cast<uint32_t>(n)) != c + kBuckets) continue;
+    uint32_t sum = 0;
+    for (size_t b = 0; b < kBuckets; ++b) {
+      const uint32_t k = c[b];
+      c[b] = sum;
+      sum += k;
     }
-    if (one_bucket) continue;
-    for (int b = 1; b <= 256; ++b) counts[b] += counts[b - 1];
-    for (size_t i = 0; i < n; ++i) {
-      spare[counts[(keys[order[i]] >> shift) & 0xFF]++] = order[i];
-    }
+    for (size_t i = 0; i < n; ++i) spare[c[digit(keys[order[i]], d)]++] = order[i];
     order.swap(spare);
   }
   // records[i] must become the record now at order[i]: follow each cycle of the permutation

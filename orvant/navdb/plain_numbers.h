@@ -52,7 +52,7 @@ inline uint64_t DigitsValue(uint64_t w, int n) {
 
 // A decimal number from p up to the delimiter close. Answers the position after close and
 // stores the number, or answers nullptr (and stores nothing).
-inline const char* ScanPlainDecimal(const char* p, const char* limit, char close, double* out) {
+[[gnu::always_inline]] inline const char* ScanPlainDecimal(const char* p, const char* limit, char close, double* out) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
   namespace d = plain_numbers_detail;
   const bool negative = p < limit && *p == '-';
@@ -126,7 +126,7 @@ inline const char* ScanPlainDecimal(const char* p, const char* limit, char close
 }
 
 // A whole number of one to nine digits, with an optional '-', from p up to close.
-inline const char* ScanPlainInt(const char* p, const char* limit, char close, int32_t* out) {
+[[gnu::always_inline]] inline const char* ScanPlainInt(const char* p, const char* limit, char close, int32_t* out) {
   namespace d = plain_numbers_detail;
   const bool negative = p < limit && *p == '-';
   p += negative;

@@ -259,7 +259,9 @@ TEST(UsualLines, PlainNumbersInUnusualFormsAreReadAlikeOrLeftToTheGeneralConvers
       int32_t n = 0;
       after = ScanPlainInt(text.data(), limit, ']', &n);
       EXPECT_EQ(after != nullptr, r.integer);
-      if (after != nullptr) EXPECT_EQ(n, FieldInt(r.text));
+      if (after != nullptr) {
+        EXPECT_EQ(n, FieldInt(r.text));
+      }
     }
   }
 }
