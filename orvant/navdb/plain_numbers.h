@@ -21,7 +21,7 @@
 namespace plain_numbers_detail {
 
 // Eight bytes of text as one word, the first byte lowest.
-inline uint64_t LoadWord(const char* p) {
+[[gnu::always_inline]] inline uint64_t LoadWord(const char* p) {
   uint64_t w;
   std::memcpy(&w, p, 8);
   if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
@@ -31,7 +31,7 @@ inline uint64_t LoadWord(const char* p) {
 // How many of the eight bytes of w, from the first, are digits (0..8): a byte is no digit when
 // its distance from '0' is 10 or more, which adding 0x76 to its low seven bits (no carry
 // between bytes) or its own high bit shows.
-inline int LeadingDigits(uint64_t w) {
+[[gnu::always_inline]] inline int LeadingDigits(uint64_t w) {
   const uint64_t x = w ^ 0x3030303030303030ull;
   const uint64_t other = (((x & 0x7F7F7F7F7F7F7F7Full) + 0x7676767676767676ull) | x) &
                          0x8080808080808080ull;
@@ -40,7 +40,7 @@ inline int LeadingDigits(uint64_t w) {
 
 // The value of the first n (1..8) bytes of w, all digits: moved to the top of the word (the
 // bytes below them become leading zeros), then joined in pairs, fours and eights.
-inline uint64_t DigitsValue(uint64_t w, int n) {
+[[gnu::always_inline]] inline uint64_t DigitsValue(uint64_t w, int n) {
   uint64_t d = (w ^ 0x3030303030303030ull) << (8 * (8 - n));
   d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFull;
   d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFull;
@@ -52,7 +52,8 @@ inline uint64_t DigitsValue(uint64_t w, int n) {
 
 // A decimal number from p up to the delimiter close. Answers the position after close and
 // stores the number, or answers nullptr (and stores nothing).
-[[gnu::always_inline]] inline const char* ScanPlainDecimal(const char* p, const char* limit, char close, double* out) {
+[[gnu::always_inline]] inline const char* ScanPlainDecimal(const char* p, const char* limit, char close,
+                                                          double* out) {
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
   namespace d = plain_numbers_detail;
   const bool negative = p < limit && *p == '-';
@@ -126,7 +127,8 @@ inline uint64_t DigitsValue(uint64_t w, int n) {
 }
 
 // A whole number of one to nine digits, with an optional '-', from p up to close.
-[[gnu::always_inline]] inline const char* ScanPlainInt(const char* p, const char* limit, char close, int32_t* out) {
+[[gnu::always_inline]] inline const char* ScanPlainInt(const char* p, const char* limit, char close,
+                                                      int32_t* out) {
   namespace d = plain_numbers_detail;
   const bool negative = p < limit && *p == '-';
   p += negative;
