@@ -227,9 +227,9 @@ int32_t LoadAirports(const char* data, size_t size) {
       break;
     }
     // A second line in the usual form holds no '=' but those of its keys: it names no airport.
-    const int usual_details = ReadUsualAirportDetails(p, end, kAirportLineMax, a, &usual);
-    if (usual_details != 0) {
-      if (usual_details < 0) {
+    const UsualDetails usual_details = ReadUsualAirportDetails(p, end, kAirportLineMax, a, &usual);
+    if (usual_details != kUsualDetailsNotUsual) {
+      if (usual_details == kUsualDetailsOutOfMemory) {
         std::memset(a, 0, sizeof *a);
         out_of_memory = true;
         break;

@@ -331,26 +331,26 @@ bool ReadUsualAirportHeader(const char* line, const char* limit, AirportRecord* 
   return ValidPosition(out->lat, out->lon);
 }
 
-int ReadUsualAirportDetails(const char* line, const char* limit, size_t max_line,
-                            AirportRecord* out, UsualLine* extent) {
+UsualDetails ReadUsualAirportDetails(const char* line, const char* limit, size_t max_line,
+                                     AirportRecord* out, UsualLine* extent) {
   RunwayRecord runways[kMostRunways];
   ComRecord coms[kMostComs];
   int32_t runway_count = 0, com_count = 0;
   Walk w{line, limit};
   for (bool first = true;; first = false) {
-    if (!first && !Name<" ">(w)) return 0;
-    if (w.limit - w.p < 4) return 0;
+    if (!first && !Name<" ">(w)) return kUsualDetailsNotUsual;
+    if (w.limit - w.p < 4) return kUsualDetailsNotUsual;
     bool com;
     if (std::memcmp(w.p, "RNW", 3) == 0) {
       com = false;
     } else if (std::memcmp(w.p, "COM", 3) == 0) {
       com = true;
     } else {
-      return 0;
+      return kUsualDetailsNotUsual;
     }
     w.p += 3;
     if (*w.p == 'S') {  // "RNWS=": the items are over
-      if (com) return 0;
+      if (com) return kUsualDetailsNotUsual;
       break;
     }
     // The item's number: 1 to 9 digits, no leading zero, the next of its kind.
@@ -360,17 +360,17 @@ int ReadUsualAirportDetails(const char* line, const char* limit, size_t max_line
       n = n * 10 + static_cast<uint32_t>(*w.p - '0');
       ++w.p;
     }
-    if (w.p == digits || *digits == '0' || !Name<"=[">(w)) return 0;
+    if (w.p == digits || *digits == '0' || !Name<"=[">(w)) return kUsualDetailsNotUsual;
     if (com) {
       if (n != static_cast<uint32_t>(com_count) + 1 || com_count == kMostComs ||
           !ComItem(w, &coms[com_count])) {
-        return 0;
+        return kUsualDetailsNotUsual;
       }
       ++com_count;
     } else {
       if (com_count > 0 || n != static_cast<uint32_t>(runway_count) + 1 ||
           runway_count == kMostRunways || !RunwayItem(w, &runways[runway_count])) {
-        return 0;
+        return kUsualDetailsNotUsual;
       }
       ++runway_count;
     }
@@ -379,21 +379,21 @@ int ReadUsualAirportDetails(const char* line, const char* limit, size_t max_line
   if (!(Name<"S=[">(w) && Int(w, ']', &runways_said) && runways_said == runway_count &&
         Name<" COMS=[">(w) && Int(w, ']', &coms_said) && coms_said == com_count &&
         LineEnd(w, extent))) {
-    return 0;
+    return kUsualDetailsNotUsual;
   }
-  if (static_cast<size_t>(extent->end - line) > max_line) return 0;
+  if (static_cast<size_t>(extent->end - line) > max_line) return kUsualDetailsNotUsual;
 
   if (runway_count > 0) {
     out->runways = static_cast<RunwayRecord*>(
         DbAirportArrayAllocZero(static_cast<size_t>(runway_count) * sizeof(RunwayRecord)));
-    if (out->runways == nullptr) return -1;
+    if (out->runways == nullptr) return kUsualDetailsOutOfMemory;
   }
   if (com_count > 0) {
     out->coms = static_cast<ComRecord*>(
         DbAirportArrayAllocZero(static_cast<size_t>(com_count) * sizeof(ComRecord)));
     if (out->coms == nullptr) {
       FreeAirportDetails(out);
-      return -1;
+      return kUsualDetailsOutOfMemory;
     }
   }
   SortRunwaysLongestFirst(runways, runway_count);
@@ -407,5 +407,5 @@ int ReadUsualAirportDetails(const char* line, const char* limit, size_t max_line
   out->com_count = com_count;
   out->diagram_extent = 0;
   out->runway_geometry_pending = runway_count > 0 ? 1 : 0;
-  return 1;
+  return kUsualDetailsRead;
 }

@@ -35,11 +35,15 @@ bool ReadUsualSupplementalLine(const char* line, const char* limit, PointRecord*
 bool ReadUsualAirportHeader(const char* line, const char* limit, AirportRecord* out,
                             UsualLine* extent);
 
+// The answers of ReadUsualAirportDetails.
+enum UsualDetails : int {
+  kUsualDetailsOutOfMemory = -1,  // memory ran out: nothing kept
+  kUsualDetailsNotUsual = 0,      // not in the usual form: nothing allocated, record untouched
+  kUsualDetailsRead = 1,          // read; the runway and COM arrays from the array blocks
+};
+
 // The second line of an airport (ParseAirportDetails with kRunwayGeometryOnFirstUse): the
 // runway and COM items in number order, each with its fields in the usual order, then
-// "RNWS=[k] COMS=[m]". Answers 1 when read (the runway and COM arrays then come from the
-// airports' array blocks), 0 when the line is not in that form or its content is longer than
-// max_line bytes (nothing is then allocated and the record is untouched), -1 when memory ran
-// out (nothing kept).
-int ReadUsualAirportDetails(const char* line, const char* limit, size_t max_line,
-                            AirportRecord* out, UsualLine* extent);
+// "RNWS=[k] COMS=[m]". A line whose content is longer than max_line bytes is not usual.
+UsualDetails ReadUsualAirportDetails(const char* line, const char* limit, size_t max_line,
+                                     AirportRecord* out, UsualLine* extent);

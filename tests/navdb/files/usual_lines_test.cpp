@@ -119,9 +119,10 @@ bool SameDetailsAsGeneral(std::string_view line, const char* limit) {
   std::memset(&a, 0, sizeof a);
   std::memset(&b, 0, sizeof b);
   UsualLine extent{};
-  const int usual = ReadUsualAirportDetails(line.data(), limit, kAirportLineMax, &a, &extent);
-  EXPECT_GE(usual, 0);
-  if (usual != 1) return false;
+  const UsualDetails usual =
+      ReadUsualAirportDetails(line.data(), limit, kAirportLineMax, &a, &extent);
+  EXPECT_NE(usual, kUsualDetailsOutOfMemory);
+  if (usual != kUsualDetailsRead) return false;
   EXPECT_EQ(ParseAirportDetails(line, &b, kRunwayGeometryOnFirstUse), 1) << line;
   EXPECT_EQ(extent.end, line.data() + line.size()) << line;
   EXPECT_EQ(a.runway_count, b.runway_count) << line;
