@@ -2,8 +2,8 @@
 // (25 000 airports, 4 000 VORs, 6 000 NDBs, 120 000 intersections, 10 000 supplementals, seed
 // 20240611) written once into a temporary folder.
 //
-// BM_SplitLinesFloor reads the same five files and only splits them into lines: the floor that
-// any loader pays. BM_LoadDatabase is the whole load (records, runway geometry, sorting, user
+// BM_SplitLinesFloor reads the same five files, as the load reads them, and only splits them into
+// lines: the floor that any loader pays. BM_LoadDatabase is the whole load (records, runway geometry, sorting, user
 // table, indexes, variation grid); its counter floor_ratio is its time over the floor's,
 // measured in the same run, by the clock (floor_ratio) and by the processor time the process
 // used (cpu_floor_ratio: steadier on a shared machine, where other work stretches the clock's
@@ -50,10 +50,10 @@ const std::string& WorldRoot() {
 size_t SplitAllFiles() {
   SetDatabasePaths(WorldRoot().c_str());
   size_t lines = 0;
-  std::vector<char> bytes;
+  FileBytes bytes;  // read as the load reads them: one buffer, not cleared first
   for (int k = 0; k < kDatabaseFileCount; ++k) {
     if (!ReadWholeFile(CurrentDatabasePaths().files[k], &bytes)) std::abort();
-    LineCursor cursor = LinesOf(bytes.data(), bytes.size());
+    LineCursor cursor = LinesOf(bytes.data.get(), bytes.size);
     std::string_view line;
     while (NextLine(&cursor, &line)) {
       benchmark::DoNotOptimize(line.data());

@@ -13,38 +13,46 @@
 #include "navdb/isec_reader.h"
 #include "navdb/record_lines.h"
 #include "navdb/text_lines.h"
+#include "navdb/usual_lines.h"
 #include "navdb/user_waypoints.h"
 #include "navdb/variation.h"
 
 namespace {
 
 // Sorts records by ident without regard to letter case; records with equal idents keep their
-// file order. The order is worked out on the keys alone, by a stable radix sort over their six
-// significant bytes (least significant first, skipping the bytes in which all keys agree), and
-// each record is then moved once, in place, along the cycles of that order.
+// file order. The order is worked out on the keys alone, by a stable radix sort over their 48
+// significant bits (least significant first), and each record is then moved once, in place,
+// along the cycles of that order.
 template <typename Record>
 void SortByIdent(Record* records, int32_t count) {
   if (records == nullptr || count < 2) return;
   size_t n = static_cast<size_t>(count);
   std::vector<uint64_t> keys(n);
-  std::vector<int32_t> order(n), spare(n);
-  for (size_t i = 0; i < n; ++i) {
-    keys[i] = FoldedIdentKey(records[i].ident);
-    order[i] = static_cast<int32_t>(i);
-  }
+  for (size_t i = 0; i < n; ++i) keys[i] = FoldedIdentKey(records[i].ident);
   // Bytes 0 and 1 of a key (the two lowest) are always zero: an ident has at most six bytes.
-  for (int shift = 16; shift < 64; shift += 8) {
-    size_t counts[257] = {};
-    for (size_t i = 0; i < n; ++i) ++counts[((keys[order[i]] >> shift) & 0xFF) + 1];
-    bool one_bucket = false;
-    for (int b = 1; b <= 256; ++b) {
-      if (counts[b] == n) one_bucket = true;
+  // The other 48 bits are sorted twelve at a time, the counts of all four digits taken in one
+  // pass; a digit in which all keys agree is passed over.
+  constexpr int kDigitBits = 12, kDigits = 4, kFirstBit = 16;
+  constexpr size_t kBuckets = size_t{1} << kDigitBits;
+  std::vector<uint32_t> counts(kBuckets * kDigits, 0);
+  auto digit = [](uint64_t key, int d) {
+    return static_cast<size_t>(key >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
+  };
+  for (size_t i = 0; i < n; ++i) {
+    for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(keys[i], d)];
+  }
+  std::vector<int32_t> order(n), spare(n);
+  for (size_t i = 0; i < n; ++i) order[i] = static_cast<int32_t>(i);
+  for (int d = 0; d < kDigits; ++d) {
+    uint32_t* c = &counts[kBuckets * d];
+    if (std::find(c, c + kBuckets, static_cast<uint32_t>(n)) != c + kBuckets) continue;
+    uint32_t sum = 0;
+    for (size_t b = 0; b < kBuckets; ++b) {
+      const uint32_t k = c[b];
+      c[b] = sum;
+      sum += k;
     }
-    if (one_bucket) continue;
-    for (int b = 1; b <= 256; ++b) counts[b] += counts[b - 1];
-    for (size_t i = 0; i < n; ++i) {
-      spare[counts[(keys[order[i]] >> shift) & 0xFF]++] = order[i];
-    }
+    for (size_t i = 0; i < n; ++i) spare[c[digit(keys[order[i]], d)]++] = order[i];
     order.swap(spare);
   }
   // records[i] must become the record now at order[i]: follow each cycle of the permutation
@@ -89,40 +97,78 @@ int32_t* CountOf(WaypointKind kind) {
   return nullptr;
 }
 
-// The record lines of a database file and how many records to read from them: the trailer's
-// count, or every line of a file without a trailer; never more than the lines can hold.
+// The record lines of a database file, how many records to read from them and how many the
+// array must hold.
 struct RecordLines {
   size_t size;    // bytes of the record lines (the trailer's line and what follows left out)
-  size_t wanted;  // records to read
+  size_t wanted;  // records to read: the trailer's count, or every line's worth without one
+  size_t room;    // records the array holds: never fewer than can be read
 };
+
+// The fewest bytes a readable record takes, line breaks included: a line "ICAO_ID=[A]" and its
+// LF (an airport has a second line of at least "]" and its LF). A file never gives more
+// records than its bytes hold of these, so an array of its trailer's count, when the bytes
+// could hold that many, has room for all: the lines need not be counted first.
+constexpr size_t kShortestRecordLine = 12;
+constexpr size_t kShortestSecondLine = 2;
 
 RecordLines RecordLinesOf(const char* data, size_t size, size_t lines_per_record) {
   uint32_t count = 0;
   size_t records_size = 0;
   const bool trailer = FindRecordTrailer(data, size, &count, &records_size);
-  const size_t lines = CountLines(data, records_size) / lines_per_record;
-  size_t wanted = trailer ? std::min<size_t>(count, lines) : lines;
-  if (wanted > INT32_MAX) wanted = INT32_MAX;
-  return RecordLines{records_size, wanted};
+  const size_t shortest =
+      kShortestRecordLine + (lines_per_record > 1 ? kShortestSecondLine : 0);
+  const size_t most_readable = (records_size + 1) / shortest;
+  size_t wanted, room;
+  if (trailer && count <= most_readable) {
+    // Reading stops at the count or at the last line, whichever comes first.
+    wanted = room = count;
+  } else {
+    const size_t lines = CountLines(data, records_size) / lines_per_record;
+    wanted = room = trailer ? std::min<size_t>(count, lines) : lines;
+  }
+  if (wanted > INT32_MAX) wanted = room = INT32_MAX;
+  return RecordLines{records_size, wanted, room};
 }
 
-// One-line records: NDBs, VORs, intersections, supplementals. A line that cannot be read is
-// passed over without taking a record's place, so a stray line costs only itself.
+// One-line records: NDBs, VORs, intersections, supplementals. Each line is read in its usual
+// form in one walk (usual_lines.h), any other line the general way (record_lines.h). A line
+// that cannot be read is passed over without taking a record's place, so a stray line costs
+// only itself.
 template <typename Record>
-int32_t LoadOneLineRecords(WaypointKind kind, bool (*parse)(std::string_view, Record*),
-                           const char* data, size_t size) {
+int32_t LoadOneLineRecords(WaypointKind kind,
+                           bool (*read_usual)(const char*, const char*, Record*, UsualLine*),
+                           bool (*parse)(std::string_view, Record*), const char* data,
+                           size_t size) {
   const RecordLines body = RecordLinesOf(data, size, 1);
-  if (!AllocateRecords(kind, static_cast<int32_t>(body.wanted))) return -1;
+  if (!AllocateRecords(kind, static_cast<int32_t>(body.room))) return -1;
   Record* records = static_cast<Record*>(ArrayOf(kind));
-  LineCursor cursor = LinesOf(data, body.size);
-  std::string_view line;
+  const char* p = data;
+  const char* const end = data + body.size;
   int32_t kept = 0;
-  while (static_cast<size_t>(kept) < body.wanted && NextLine(&cursor, &line)) {
+  while (static_cast<size_t>(kept) < body.wanted && p < end) {
+    Record* r = &records[kept];
+    UsualLine usual;
+    if (read_usual(p, end, r, &usual)) {
+      const bool fits = static_cast<size_t>(usual.end - p) <= kRecordLineMax;
+      p = usual.next;
+      if (fits) {
+        ++kept;
+      } else {
+        std::memset(r, 0, sizeof(Record));
+      }
+      continue;
+    }
+    std::memset(r, 0, sizeof(Record));
+    LineCursor cursor = LinesOf(p, static_cast<size_t>(end - p));
+    std::string_view line;
+    NextLine(&cursor, &line);
+    p = cursor.pos;
     if (line.size() > kRecordLineMax) continue;
-    if (parse(line, &records[kept])) {
+    if (parse(line, r)) {
       ++kept;
     } else {
-      std::memset(&records[kept], 0, sizeof(Record));
+      std::memset(r, 0, sizeof(Record));
     }
   }
   *CountOf(kind) = kept;
@@ -133,34 +179,71 @@ int32_t LoadOneLineRecords(WaypointKind kind, bool (*parse)(std::string_view, Re
 // An airport's first line names it: the second line never holds an ident.
 bool NamesAnAirport(std::string_view line) { return line.find("ICAO_ID=") != line.npos; }
 
+// The next line from p (p < end) by NextLine; p moves past it.
+std::string_view TakeLine(const char** p, const char* end) {
+  LineCursor cursor = LinesOf(*p, static_cast<size_t>(end - *p));
+  std::string_view line;
+  NextLine(&cursor, &line);
+  *p = cursor.pos;
+  return line;
+}
+
 // Airports: a first line that can be read, then its second line. A line that is not an
 // airport's first line is passed over, and a first line followed by another first line (its
-// second line lost) is dropped: the pairs fall back into step on the next airport.
+// second line lost) is dropped: the pairs fall back into step on the next airport. Lines in
+// the usual form are read in one walk each, any other the general way.
 int32_t LoadAirports(const char* data, size_t size) {
   const RecordLines body = RecordLinesOf(data, size, 2);
-  if (!AllocateRecords(kAirport, static_cast<int32_t>(body.wanted))) return -1;
+  if (!AllocateRecords(kAirport, static_cast<int32_t>(body.room))) return -1;
   AirportRecord* airports = g_nav_db.airports;
-  LineCursor cursor = LinesOf(data, body.size);
-  std::string_view first, second;
+  const char* p = data;
+  const char* const end = data + body.size;
   int32_t kept = 0;
   bool out_of_memory = false;
-  bool have_first = false;  // first already holds the next line
+  const char* first_at = nullptr;  // a line already taken as the next first line
   while (static_cast<size_t>(kept) < body.wanted) {
-    if (!have_first && !NextLine(&cursor, &first)) break;
-    have_first = false;
-    AirportRecord* a = &airports[kept];
-    if (first.size() > kAirportLineMax || !ParseAirportHeader(first, a)) {
-      std::memset(a, 0, sizeof *a);
-      continue;
+    const char* line = first_at;
+    first_at = nullptr;
+    if (line == nullptr) {
+      if (p >= end) break;
+      line = p;
     }
-    if (!NextLine(&cursor, &second)) {
+    AirportRecord* a = &airports[kept];
+    UsualLine usual;
+    if (ReadUsualAirportHeader(line, end, a, &usual) &&
+        static_cast<size_t>(usual.end - line) <= kAirportLineMax) {
+      p = usual.next;
+    } else {
+      std::memset(a, 0, sizeof *a);
+      p = line;
+      const std::string_view first = TakeLine(&p, end);
+      if (first.size() > kAirportLineMax || !ParseAirportHeader(first, a)) {
+        std::memset(a, 0, sizeof *a);
+        continue;
+      }
+    }
+    if (p >= end) {
       std::memset(a, 0, sizeof *a);
       break;
     }
+    // A second line in the usual form holds no '=' but those of its keys: it names no airport.
+    const UsualDetails usual_details = ReadUsualAirportDetails(p, end, kAirportLineMax, a, &usual);
+    if (usual_details != kUsualDetailsNotUsual) {
+      if (usual_details == kUsualDetailsOutOfMemory) {
+        std::memset(a, 0, sizeof *a);
+        out_of_memory = true;
+        break;
+      }
+      p = usual.next;
+      ++kept;
+      continue;
+    }
+    const char* const second_at = p;
+    const std::string_view second = TakeLine(&p, end);
     if (NamesAnAirport(second)) {
       std::memset(a, 0, sizeof *a);
-      first = second;
-      have_first = true;
+      first_at = second_at;
+      p = second_at;
       continue;
     }
     bool ok = second.size() <= kAirportLineMax;
@@ -191,13 +274,17 @@ bool ExternalIntersectionsWanted() {
 
 int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size) {
   switch (kind) {
-    case kNdb: return LoadOneLineRecords<NdbRecord>(kind, ParseNdbLine, data, size);
-    case kVor: return LoadOneLineRecords<VorRecord>(kind, ParseVorLine, data, size);
+    case kNdb:
+      return LoadOneLineRecords<NdbRecord>(kind, ReadUsualNdbLine, ParseNdbLine, data, size);
+    case kVor:
+      return LoadOneLineRecords<VorRecord>(kind, ReadUsualVorLine, ParseVorLine, data, size);
     case kAirport: return LoadAirports(data, size);
     case kIntersection:
-      return LoadOneLineRecords<PointRecord>(kind, ParseIntersectionLine, data, size);
+      return LoadOneLineRecords<PointRecord>(kind, ReadUsualIntersectionLine,
+                                             ParseIntersectionLine, data, size);
     case kSupplemental:
-      return LoadOneLineRecords<PointRecord>(kind, ParseSupplementalLine, data, size);
+      return LoadOneLineRecords<PointRecord>(kind, ReadUsualSupplementalLine,
+                                             ParseSupplementalLine, data, size);
   }
   return 0;
 }
@@ -225,20 +312,20 @@ bool LoadDatabase(const char* root) {
   SetDatabasePaths(root);
   const DatabasePaths& paths = CurrentDatabasePaths();
 
-  std::vector<char> bytes;
+  FileBytes bytes;  // one buffer for the five files, released after them
   for (int k = 0; k < kWaypointKindCount; ++k) {
     WaypointKind kind = static_cast<WaypointKind>(k);
     if (kind == kIntersection && ExternalIntersectionsWanted()) {
       char isec[plat::kMaxPath];
       if (DataFilePath("isec.txt", isec, sizeof isec) && ReadWholeFile(isec, &bytes)) {
-        ok = LoadIsecFromBytes(bytes.data(), bytes.size()) >= 0 && ok;
+        ok = LoadIsecFromBytes(bytes.data.get(), bytes.size) >= 0 && ok;
       }
       continue;
     }
     if (!ReadWholeFile(paths.files[k], &bytes)) continue;
-    ok = LoadRecordsFromBytes(kind, bytes.data(), bytes.size()) >= 0 && ok;
+    ok = LoadRecordsFromBytes(kind, bytes.data.get(), bytes.size) >= 0 && ok;
   }
-  std::vector<char>().swap(bytes);
+  bytes = FileBytes{};
 
   ok = LoadUserWaypoints() && ok;
   ok = BuildIndexes() && ok;

@@ -83,19 +83,41 @@ bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t cou
   if (count == 0) return true;
   try {
     // Group the entries by key, keeping their order within a key: a stable radix sort of the
-    // entry numbers by key, a byte at a time from the lowest.
+    // entry numbers by key, nine bits at a time from the lowest significant one (the five
+    // lowest bits of a key are always zero), the counts of all three digits taken in one pass.
+    constexpr int kDigitBits = 9, kDigits = 3, kFirstBit = 5;
+    constexpr size_t kBuckets = size_t{1} << kDigitBits;
+    std::vector<uint32_t> counts(kBuckets * kDigits, 0);
+    auto digit = [](PackedKey key, int d) {
+      return (key >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
+    };
+    for (size_t i = 0; i < count; ++i) {
+      for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(keys[i], d)];
+    }
     std::vector<uint32_t> order(count), spare(count);
-    for (size_t i = 0; i < count; ++i) order[i] = static_cast<uint32_t>(i);
-    for (int shift = 0; shift < 32; shift += 8) {
-      size_t counts[257] = {};
-      for (size_t i = 0; i < count; ++i) ++counts[((keys[i] >> shift) & 0xFF) + 1];
-      if (std::any_of(counts + 1, counts + 257, [count](size_t c) { return c == count; })) continue;
-      for (int b = 1; b <= 256; ++b) counts[b] += counts[b - 1];
-      for (size_t i = 0; i < count; ++i) {
-        uint32_t e = order[i];
-        spare[counts[(keys[e] >> shift) & 0xFF]++] = e;
+    bool ordered = false;  // order holds the entries (before the first pass: in entry order)
+    for (int d = 0; d < kDigits; ++d) {
+      uint32_t* c = &counts[kBuckets * d];
+      if (std::find(c, c + kBuckets, static_cast<uint32_t>(count)) != c + kBuckets) continue;
+      uint32_t sum = 0;
+      for (size_t b = 0; b < kBuckets; ++b) {
+        const uint32_t n = c[b];
+        c[b] = sum;
+        sum += n;
+      }
+      if (!ordered) {
+        for (size_t i = 0; i < count; ++i) spare[c[digit(keys[i], d)]++] = static_cast<uint32_t>(i);
+        ordered = true;
+      } else {
+        for (size_t i = 0; i < count; ++i) {
+          const uint32_t e = order[i];
+          spare[c[digit(keys[e], d)]++] = e;
+        }
       }
       order.swap(spare);
+    }
+    if (!ordered) {
+      for (size_t i = 0; i < count; ++i) order[i] = static_cast<uint32_t>(i);
     }
     g_items.resize(count);
     g_keys.reserve(count);

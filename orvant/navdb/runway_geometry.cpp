@@ -172,6 +172,18 @@ double RunwayMaxOffset(const RunwayRecord& rwy) {
 
 void SortRunwaysLongestFirst(RunwayRecord* runways, int32_t count) {
   if (runways == nullptr || count < 2) return;
+  // An airport's few runways: a stable insertion sort, without the library's buffer.
+  constexpr int32_t kFew = 16;
+  if (count <= kFew) {
+    for (int32_t i = 1; i < count; ++i) {
+      if (!(runways[i].length > runways[i - 1].length)) continue;
+      const RunwayRecord held = runways[i];
+      int32_t j = i;
+      for (; j > 0 && held.length > runways[j - 1].length; --j) runways[j] = runways[j - 1];
+      runways[j] = held;
+    }
+    return;
+  }
   std::stable_sort(runways, runways + count,
                    [](const RunwayRecord& a, const RunwayRecord& b) { return a.length > b.length; });
 }

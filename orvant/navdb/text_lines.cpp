@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "platform/platform.h"
 
@@ -109,5 +110,44 @@ bool ReadWholeFile(const char* path, std::vector<char>* out) {
   }
   std::fclose(f);
   out->resize(ok ? have : 0);
+  return ok;
+}
+
+bool ReadWholeFile(const char* path, FileBytes* out) {
+  out->size = 0;
+  FILE* f = plat::OpenFile(path, "rb");
+  if (f == nullptr) return false;
+  // Room for the file's size and a little more, as above; a file that grew while it was read
+  // moves to a larger buffer.
+  size_t expected = 0;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    long size = std::ftell(f);
+    if (size > 0) expected = static_cast<size_t>(size);
+    std::fseek(f, 0, SEEK_SET);
+  }
+  constexpr size_t kMore = size_t{1} << 16;
+  bool ok = true;
+  size_t have = 0;
+  for (;;) {
+    if (have == out->capacity || (have == 0 && out->capacity < expected + kMore)) {
+      const size_t wanted = (expected > have ? expected : have) + kMore;
+      std::unique_ptr<char[]> grown(new (std::nothrow) char[wanted]);
+      if (!grown) {
+        ok = false;
+        break;
+      }
+      if (have > 0) std::memcpy(grown.get(), out->data.get(), have);
+      out->data = std::move(grown);
+      out->capacity = wanted;
+    }
+    size_t got = std::fread(out->data.get() + have, 1, out->capacity - have, f);
+    have += got;
+    if (got == 0) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  out->size = ok ? have : 0;
   return ok;
 }

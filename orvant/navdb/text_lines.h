@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -39,3 +40,14 @@ uint32_t ParseRecordCount(const char* data, size_t size);
 // Reads a whole file (Windows-form path through the platform layer) into *out. false when it
 // cannot be opened or read (then *out is empty).
 bool ReadWholeFile(const char* path, std::vector<char>* out);
+
+// A file's bytes in a buffer that is not cleared before the file is read into it, and is kept
+// for the next file that fits.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;      // bytes of the file
+  size_t capacity = 0;  // bytes of the buffer
+};
+// ReadWholeFile into such a buffer. false when the file cannot be opened or read, or memory
+// runs out (then size is 0).
+bool ReadWholeFile(const char* path, FileBytes* out);

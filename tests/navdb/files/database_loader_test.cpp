@@ -8,6 +8,7 @@
 
 #include "navdb/database.h"
 #include "navdb/find.h"
+#include "navdb/ident_order.h"
 #include "navdb/runway_geometry.h"
 #include "navdb/variation.h"
 #include "core/settings.h"
@@ -42,6 +43,26 @@ TEST_F(Loader, ReadsTheCountedRecordsAndSortsThemIgnoringCase) {
   ASSERT_EQ(g_nav_db.intersection_count, 4);
   const char* order[] = {"ALPHA", "BRAVO", "Charl", "delta"};
   for (int i = 0; i < 4; ++i) EXPECT_STREQ(g_nav_db.intersections[i].ident, order[i]);
+}
+
+// The sort key of an ident, worked out a word at a time, against the letter-by-letter rule:
+// a..z folded, the bytes after the first NUL left out, other bytes as they are.
+TEST(IdentOrder, FoldedKeysFollowTheLetterByLetterRule) {
+  auto reference = [](const char* ident) {
+    uint64_t key = 0;
+    for (int i = 0; i < kIdentSize && ident[i] != '\0'; ++i) {
+      unsigned c = static_cast<unsigned char>(ident[i]);
+      if (c >= 'a' && c <= 'z') c -= 32;
+      key |= static_cast<uint64_t>(c) << (56 - 8 * i);
+    }
+    return key;
+  };
+  const char idents[][kIdentSize] = {
+      "",      "A",     "az09Z", "`{@[~", "ZZZZZ", "\x80\xFF" "a\x7Fz", {'a', 0, 'b', 'c', 'd', 'e'},
+      {'Q', 'r', 's', 0, '\xFF', 'x'}, {'\x01', '\x61', '\x7A', '\x7B', '\x60', 0}};
+  for (const auto& ident : idents) {
+    EXPECT_EQ(FoldedIdentKey(ident), reference(ident)) << ident;
+  }
 }
 
 TEST_F(Loader, BadFilesNeverGiveMoreThanTheirReadableRecords) {
