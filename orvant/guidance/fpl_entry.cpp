@@ -112,10 +112,10 @@ double NmFromAircraft(const Waypoint* w) {
 
 const char* RegionOf(const IdentMatch& m) {
   switch (m.kind) {
-    case kNdb: return reinterpret_cast<const NdbRecord*>(m.record)->region;
-    case kVor: return reinterpret_cast<const VorRecord*>(m.record)->region;
-    case kAirport: return reinterpret_cast<const AirportRecord*>(m.record)->region;
-    default: return reinterpret_cast<const PointRecord*>(m.record)->region;
+    case kNdb: return static_cast<const NdbRecord*>(m.record)->region;
+    case kVor: return static_cast<const VorRecord*>(m.record)->region;
+    case kAirport: return static_cast<const AirportRecord*>(m.record)->region;
+    default: return static_cast<const PointRecord*>(m.record)->region;
   }
 }
 

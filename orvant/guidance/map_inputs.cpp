@@ -38,17 +38,17 @@ void GatherStations(MapInputs* in) {
   for (int i = 0; i < Kept(db.nearest_ndb); ++i) {
     const int32_t k = db.nearest_ndb.entries[i].local;
     if (db.ndbs != nullptr && k >= 0 && k < db.ndb_count)
-      AddCandidate(in, reinterpret_cast<const Waypoint*>(&db.ndbs[k]), kSymbolNdb, 0);
+      AddCandidate(in, &db.ndbs[k], kSymbolNdb, 0);
   }
   for (int i = 0; i < Kept(db.nearest_vor); ++i) {
     const int32_t k = db.nearest_vor.entries[i].local;
     if (db.vors != nullptr && k >= 0 && k < db.vor_count)
-      AddCandidate(in, reinterpret_cast<const Waypoint*>(&db.vors[k]), kSymbolVor, db.vors[k].type);
+      AddCandidate(in, &db.vors[k], kSymbolVor, db.vors[k].type);
   }
   for (int i = 0; i < Kept(db.nearest_airport); ++i) {
     const int32_t k = db.nearest_airport.entries[i].local;
     if (db.airports == nullptr || k < 0 || k >= db.airport_count) continue;
-    AddCandidate(in, reinterpret_cast<const Waypoint*>(&db.airports[k]), kSymbolAirport, 0);
+    AddCandidate(in, &db.airports[k], kSymbolAirport, 0);
     if (i == 0) {
       EnsureRunwayGeometry(&db.airports[k]);  // the runway ends drawn at close range
       in->runways = db.airports[k].runways;

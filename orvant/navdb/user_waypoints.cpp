@@ -179,7 +179,7 @@ int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon,
     change = kUserFileNotWritten;
     return 0;
   }
-  IndexRecord(TotalRecordCount() + k, -1, k, reinterpret_cast<const Waypoint*>(slot));
+  IndexRecord(TotalRecordCount() + k, -1, k, slot);
   RebuildLists();
   change = kUserChangeDone;
   return -1 - k;
@@ -190,7 +190,7 @@ UserChange DeleteUserWaypoint(int32_t k) {
   if (slot == nullptr || slot->ident[0] == '\0') return kUserChangeRefused;
   // The file first: a waypoint still in the file comes back at the next load.
   if (!WriteSlotValue(k, "NULL")) return kUserFileNotWritten;
-  UnindexRecord(TotalRecordCount() + k, reinterpret_cast<const Waypoint*>(slot));
+  UnindexRecord(TotalRecordCount() + k, slot);
   slot->ident[0] = '\0';
   RebuildLists();
   return kUserChangeDone;

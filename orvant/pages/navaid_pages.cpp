@@ -60,16 +60,16 @@ void NdbFrequencyText(int32_t hz, char* out) {
   }
 }
 
-void DrawNdb(const Waypoint* w, const char* label) { NdbPageDraw(reinterpret_cast<const NdbRecord*>(w), label); }
-void DrawVor(const Waypoint* w, const char* label) { VorPageDraw(reinterpret_cast<const VorRecord*>(w), label); }
+void DrawNdb(const Waypoint* w, const char* label) { NdbPageDraw(static_cast<const NdbRecord*>(w), label); }
+void DrawVor(const Waypoint* w, const char* label) { VorPageDraw(static_cast<const VorRecord*>(w), label); }
 void DrawInt(const Waypoint* w, const char* label) {
-  IntPageDraw(reinterpret_cast<const PointRecord*>(w), label);
+  IntPageDraw(static_cast<const PointRecord*>(w), label);
 }
 void DrawNdbNearest(const Waypoint* w, int position, const char* label) {
-  NdbPageDrawNearest(reinterpret_cast<const NdbRecord*>(w), position, label);
+  NdbPageDrawNearest(static_cast<const NdbRecord*>(w), position, label);
 }
 void DrawVorNearest(const Waypoint* w, int position, const char* label) {
-  VorPageDrawNearest(reinterpret_cast<const VorRecord*>(w), position, label);
+  VorPageDrawNearest(static_cast<const VorRecord*>(w), position, label);
 }
 
 const WaypointPageKind kNdbKind = {kNdb, kRightNdb, "NDB  ", "NO NDB WPTS", 3, true, kWptMaskIdle,
@@ -102,9 +102,9 @@ constinit const PageGroup kNdbPageGroup = {kRightNdb, NdbPageHandler, &g_ndb_pag
 constinit const PageGroup kVorPageGroup = {kRightVor, VorPageHandler, &g_vor_page_mask, kNoticePowerOn};
 constinit const PageGroup kIntPageGroup = {kRightInt, IntPageHandler, &g_int_page_mask, kNoticePowerOn};
 
-const NdbRecord* NdbPageCurrent() { return reinterpret_cast<const NdbRecord*>(g_ndb_state.current); }
-const VorRecord* VorPageCurrent() { return reinterpret_cast<const VorRecord*>(g_vor_state.current); }
-const PointRecord* IntPageCurrent() { return reinterpret_cast<const PointRecord*>(g_int_state.current); }
+const NdbRecord* NdbPageCurrent() { return static_cast<const NdbRecord*>(g_ndb_state.current); }
+const VorRecord* VorPageCurrent() { return static_cast<const VorRecord*>(g_vor_state.current); }
+const PointRecord* IntPageCurrent() { return static_cast<const PointRecord*>(g_int_state.current); }
 
 void NdbPageDraw(const NdbRecord* ndb, const char* label) {
   if (ndb == nullptr) {
@@ -117,7 +117,7 @@ void NdbPageDraw(const NdbRecord* ndb, const char* label) {
   PutNameRows(ndb->name);
   PutText(3, 12, 0, "FREQ %6s", freq);
   PutLatLonRows(ndb->lat, ndb->lon);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(ndb), label);
+  PutMarkerAndLabel(ndb, label);
 }
 
 void VorPageDraw(const VorRecord* vor, const char* label) {
@@ -128,7 +128,7 @@ void VorPageDraw(const VorRecord* vor, const char* label) {
   PutVorIdentRows(vor);
   PutVorFrequencyRow(vor, vor->variation);
   PutLatLonRows(vor->lat, vor->lon);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(vor), label);
+  PutMarkerAndLabel(vor, label);
 }
 
 void IntPageDraw(const PointRecord* point, const char* label) {
@@ -141,7 +141,7 @@ void IntPageDraw(const PointRecord* point, const char* label) {
   PutText(2, 12, 0, "RAD: ---.-%c", kCharDegree);
   PutText(3, 12, 0, "DIS:---.-NM");
   PutLatLonRows(point->lat, point->lon);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(point), label);
+  PutMarkerAndLabel(point, label);
 }
 
 void NdbPageDrawNearest(const NdbRecord* ndb, int position, const char* label) {
@@ -160,7 +160,7 @@ void NdbPageDrawNearest(const NdbRecord* ndb, int position, const char* label) {
     PutNearestBearingRows(*e);
   }
   SetAttr(0, kWptNearestColumn, 4, kAttrBlink);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(ndb), label);
+  PutMarkerAndLabel(ndb, label);
 }
 
 void VorPageDrawNearest(const VorRecord* vor, int position, const char* label) {
@@ -180,5 +180,5 @@ void VorPageDrawNearest(const VorRecord* vor, int position, const char* label) {
     PutNearestBearingRows(*e);
   }
   SetAttr(0, kWptNearestColumn, 4, kAttrBlink);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(vor), label);
+  PutMarkerAndLabel(vor, label);
 }

@@ -39,7 +39,7 @@ struct UserWaypointList {
 UserWaypointList g_oth = {};
 
 const Waypoint* RecordOf(const UserWaypointEntry& e) {
-  return reinterpret_cast<const Waypoint*>(UserSlot(-1 - e.slot));
+  return UserSlot(-1 - e.slot);
 }
 
 void Rebuild() {

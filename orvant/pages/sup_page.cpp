@@ -58,7 +58,7 @@ bool CreateNewShown() { return g_sup.no_match || g_sup.current == nullptr; }
 
 const PointRecord* SupRecord(int32_t local) {
   if (local < 0) return UserSlot(local);
-  return reinterpret_cast<const PointRecord*>(RecordAt(kSupplemental, local));
+  return static_cast<const PointRecord*>(RecordAt(kSupplemental, local));
 }
 
 const PointRecord* FirstSup() {
@@ -521,6 +521,6 @@ int32_t SupStartCreation(const char* ident, int32_t opener) {
 }
 
 void SupPageDropUser(const Waypoint* w) {
-  if (w == nullptr || reinterpret_cast<const Waypoint*>(g_sup.current) != w) return;
+  if (w == nullptr || g_sup.current != w) return;
   g_sup.current = FirstSup();
 }

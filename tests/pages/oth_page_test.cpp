@@ -33,7 +33,7 @@ class OthPageTest : public PageTest {
   static const Waypoint* User(const char* ident) {
     for (int k = 0; k < kUserStoreCapacity; ++k) {
       PointRecord* r = UserSlot(-1 - k);
-      if (r != nullptr && std::strcmp(r->ident, ident) == 0) return reinterpret_cast<const Waypoint*>(r);
+      if (r != nullptr && std::strcmp(r->ident, ident) == 0) return r;
     }
     return nullptr;
   }
