@@ -47,9 +47,19 @@ struct NdbRecord : Waypoint {
   char name[kShortTextSize];
 };
 
+// The station class code of a VOR as the scenery stores it (VorRecord::type, a whole number in
+// the database files).
+enum VorClassCode : int32_t {
+  kVorClassUnknown = 0,
+  kVorClassTerminal = 1,
+  kVorClassLow = 2,   // low altitude
+  kVorClassHigh = 3,  // high altitude
+  kVorClassIls = 4,   // an ILS: the scenery readers leave it out
+};
+
 struct VorRecord : Waypoint {
   int32_t frequency;  // Hz (shown as MHz with two decimals)
-  int32_t type;       // station class code as stored by the scenery
+  int32_t type;       // VorClassCode, as stored by the scenery
   char region[kIdentSize];
   char airport[kIdentSize];
   char name[kShortTextSize];

@@ -22,10 +22,10 @@ constexpr int kHzPerMhz = 1000000;
 constexpr int kHzPerHundredthMhz = 10000;
 constexpr int kHzPerTenthKhz = 100;
 constexpr int kVorClassColumn = 21;
-constexpr const char* kVorClassLetters[] = {"U", "T", "L", "H"};
+constexpr const char* kVorClassLetters[] = {"U", "T", "L", "H"};  // kVorClassUnknown .. High
 
 const char* VorClass(int32_t type) {
-  return type >= 0 && type < 4 ? kVorClassLetters[type] : " ";
+  return type >= kVorClassUnknown && type <= kVorClassHigh ? kVorClassLetters[type] : " ";
 }
 
 // The entry of a nearest position, or nullptr past the end of the list.
