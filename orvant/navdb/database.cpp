@@ -211,6 +211,6 @@ void UnloadDatabase() {
   // The next refresh must not wait out the throttle with lists that were just emptied.
   ResetNearestThrottle();
   for (int slot = 0; slot < kDatabaseListenerSlots; ++slot) {
-    NotifyDatabaseListener(static_cast<DatabaseListenerSlot>(slot), -7);
+    NotifyDatabaseListener(static_cast<DatabaseListenerSlot>(slot), kEventPowerOff);
   }
 }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/key_event.h"
 #include "navdb/database_tables.h"
 #include "navdb/records.h"
 
@@ -34,8 +35,9 @@ void FreeNameList(NameList* list);
 // ---------------------------------------------------------------- release and listeners
 
 // Pages that hold pointers into the database register here at their initialisation. UnloadDatabase
-// sends each registered page -7 in the slot order below (NDB, VOR, APT, INT, SUP, FPL, NAV);
-// LoadDatabase sends -10 to the FPL and APT pages through NotifyDatabaseListener.
+// sends each registered page kEventPowerOff in the slot order below (NDB, VOR, APT, INT, SUP,
+// FPL, NAV); LoadDatabase sends kEventInitialise to the FPL and APT pages through
+// NotifyDatabaseListener.
 enum DatabaseListenerSlot : int32_t {
   kListenNdbPage = 0,
   kListenVorPage,
@@ -50,12 +52,12 @@ using DatabaseListenerFn = int (*)(int event);
 // Registers (or with nullptr removes) the page event function of one slot; a later call replaces
 // the earlier one.
 void AddDatabaseListener(DatabaseListenerSlot slot, DatabaseListenerFn fn);
-// Sends event to the page of one slot, if registered; returns its answer, else 0.
-int NotifyDatabaseListener(DatabaseListenerSlot slot, int event);
+// Sends a pseudo-event to the page of one slot, if registered; returns its answer, else 0.
+int NotifyDatabaseListener(DatabaseListenerSlot slot, KeyEvent event);
 
 // Frees the five arrays, every airport's runways, COMs and procedure-name lists, the user table,
 // the cell grid and the ident map, empties the nearest lists and sets every count to 0; then
-// sends -7 to the listeners. Safe to call when nothing is loaded. Worker thread.
+// sends kEventPowerOff to the listeners. Safe to call when nothing is loaded. Worker thread.
 void UnloadDatabase();
 
 // The lock guarding the indexes against the simulator-thread reader (see the top of this file).

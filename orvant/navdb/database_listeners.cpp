@@ -10,7 +10,7 @@ void AddDatabaseListener(DatabaseListenerSlot slot, DatabaseListenerFn fn) {
   g_listeners[slot] = fn;
 }
 
-int NotifyDatabaseListener(DatabaseListenerSlot slot, int event) {
+int NotifyDatabaseListener(DatabaseListenerSlot slot, KeyEvent event) {
   if (slot < 0 || slot >= kDatabaseListenerSlots || !g_listeners[slot]) return 0;
   return g_listeners[slot](event);
 }

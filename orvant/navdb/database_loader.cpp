@@ -244,7 +244,7 @@ bool LoadDatabase(const char* root) {
   ok = BuildIndexes() && ok;
   LeaveDatabaseLock();
   LoadVariationGrid(root);
-  NotifyDatabaseListener(kListenFplPage, -10);
-  NotifyDatabaseListener(kListenAptPage, -10);
+  NotifyDatabaseListener(kListenFplPage, kEventInitialise);
+  NotifyDatabaseListener(kListenAptPage, kEventInitialise);
   return ok;
 }

@@ -15,7 +15,7 @@
 // trailing backslash): NDBs, VORs, airports, intersections — or "isec.txt" when the setting
 // EXTINTDB is present and non-zero — and supplementals; each array is sorted by ident without
 // regard to letter case. Then reads the user waypoints, builds the indexes, loads the variation
-// grid from the root and sends -10 to the FPL and APT pages. A file that cannot be opened
+// grid from the root and sends kEventInitialise to the FPL and APT pages. A file that cannot be opened
 // leaves its kind empty. Returns false only when memory ran out (what was read stays loaded).
 bool LoadDatabase(const char* root);
 

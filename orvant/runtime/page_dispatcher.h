@@ -14,8 +14,8 @@
 #include "core/page_services.h"
 #include "navdb/records.h"
 
-// Control codes and the pseudo-events -10 (entering Operating: reset, start-up page, left NAV,
-// right APT) and -9 (tick of both visible pages, then the flight-plan hand-over and, with
+// Control codes and the pseudo-events kEventInitialise (entering Operating: reset, start-up
+// page, left NAV, right APT) and kEventTick (tick of both visible pages, then the flight-plan hand-over and, with
 // PULL SCAN on, the Direct-To scan list). Answers 0.
 int Dispatch(int code);
 
@@ -23,7 +23,7 @@ int Dispatch(int code);
 int PullScanState();
 
 // Group selection and its queries (SelectLeftGroup, SelectRightGroup, LeftGroupType,
-// RightGroupType, SetNavPage, NavPageNumber) and ResetPageDispatcher (Dispatch(-10)) are page
+// RightGroupType, SetNavPage, NavPageNumber) and ResetPageDispatcher (Dispatch(kEventInitialise)) are page
 // services (core/page_services.h); the queries may be called from any thread (word-sized values
 // written by the worker).
 
