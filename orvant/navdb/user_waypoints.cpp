@@ -153,7 +153,7 @@ bool WriteUserSlot(int32_t k, bool free) {
   return true;
 }
 
-int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+int32_t AddUserWaypoint(WaypointKind type, const char* ident, double lat, double lon,
                         UserChange* result) {
   UserChange ignored;
   UserChange& change = result != nullptr ? *result : ignored;
@@ -196,17 +196,17 @@ UserChange DeleteUserWaypoint(int32_t k) {
   return kUserChangeDone;
 }
 
-int32_t UserTypeCount(int32_t type) {
+int32_t UserTypeCount(WaypointKind type) {
   if (type < 0 || type >= kUserTypeCount) return 0;
   return g_lists.counts[type];
 }
 
-int32_t UserOfType(int32_t type, int32_t j) {
+int32_t UserOfType(WaypointKind type, int32_t j) {
   if (j < 0 || j >= UserTypeCount(type)) return 0;
   return -1 - g_lists.slots[type][j];
 }
 
-PointRecord* UserRecordOfType(int32_t type, int32_t j) {
+PointRecord* UserRecordOfType(WaypointKind type, int32_t j) {
   int32_t local = UserOfType(type, j);
   return local < 0 ? UserSlot(local) : nullptr;
 }

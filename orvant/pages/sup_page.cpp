@@ -308,7 +308,7 @@ void FormInnerKnob(int code) {
 void ChooseNearestReference() {
   AircraftFix a = FixOf(StepAircraft());
   double best = 0;
-  g_sup.reference = IdentMatch{0, nullptr};
+  g_sup.reference = IdentMatch{};
   for (int i = 0; i < g_sup.reference_count; ++i) {
     const Waypoint* w = g_sup.references[i].record;
     double d = GreatCircleDistanceKm(a.lat, a.lon, w->lat, w->lon);
@@ -373,7 +373,7 @@ void FormEnt() {
 void FormClr() {
   if (g_sup.preview) {
     g_sup.preview = false;
-    g_sup.reference = IdentMatch{0, nullptr};
+    g_sup.reference = IdentMatch{};
     return;
   }
   if (g_sup.fields.editing || SupFormRowComplete(g_sup.fields, g_sup.row)) {
@@ -397,7 +397,7 @@ void CreationEnt() {
   ResetSupForm(&g_sup.fields);
   SelectFormRow(kUserPosRow);
   g_sup.reference_count = 0;
-  g_sup.reference = IdentMatch{0, nullptr};
+  g_sup.reference = IdentMatch{};
   g_sup.preview = false;
 }
 

@@ -37,7 +37,7 @@ class OthPageTest : public PageTest {
     }
     return nullptr;
   }
-  static int32_t Add(int32_t type, const char* ident, double lat = 55.2, double lon = 37.2) {
+  static int32_t Add(WaypointKind type, const char* ident, double lat = 55.2, double lon = 37.2) {
     int32_t local = 0;
     EXPECT_EQ(CreateUserWaypoint(type, ident, lat, lon, &local), kUserEditDone) << ident;
     return local;

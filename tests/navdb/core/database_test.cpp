@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "navdb/cell_grid.h"
@@ -22,7 +23,7 @@ class NavDatabaseTest : public testing::Test {
  protected:
   void TearDown() override { UnloadDatabase(); }
 
-  std::vector<int32_t> Find(int32_t kind, const char* text) {
+  std::vector<int32_t> Find(WaypointKind kind, const char* text) {
     int32_t count = -1;
     const int32_t* list = FindByIdent(kind, text, &count);
     if (!list) {
@@ -113,6 +114,9 @@ TEST(RecordLayoutTest, RecordsKeepTheFieldPlacesOfTheirFlatLayout) {
   EXPECT_EQ(static_cast<const void*>(w), static_cast<const void*>(&p));
   EXPECT_EQ(static_cast<const PointRecord*>(w), &p);
 }
+
+// Lookups by kind take a WaypointKind, never a bare number.
+static_assert(!std::is_invocable_v<decltype(&FindByIdent), int, const char*, int32_t*>);
 
 TEST(PackedIdentTest, KnownKeysAndAlphabet) {
   EXPECT_EQ(PackedIdent("UUEE"), 0x3703E00u);
@@ -230,14 +234,14 @@ TEST_F(NavDatabaseTest, PrefixSearchWhenNoExactIdent) {
        {{"S1", 1, 1}, {"S2", 1, 1}});
   ASSERT_TRUE(BuildIndexes());
   struct Row {
-    int32_t kind;
+    WaypointKind kind;
     const char* text;
     std::vector<int32_t> expected;
   } rows[] = {
       {kAirport, "K", {1}},       {kAirport, "KJ", {2}}, {kAirport, "", {0}}, {kAirport, "X", {}},
       {kAirport, "KBOSX", {}},    {kAirport, "kbos", {}},  // case-sensitive prefix
       {kSupplemental, "S", {0}},  {kNdb, "", {}},          // an empty kind finds nothing
-      {7, "K", {}},               {-1, "K", {}},
+      {static_cast<WaypointKind>(7), "K", {}}, {static_cast<WaypointKind>(-1), "K", {}},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Find(r.kind, r.text), r.expected) << r.kind << " '" << r.text << "'";
