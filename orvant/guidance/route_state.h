@@ -79,8 +79,8 @@ bool SetActiveLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, NavTyp
 // Clears navigation of a type; false when nothing changed (kNavPlan under a Direct-To, or
 // kNavNone).
 bool ClearLeg(NavType type);
-// The Direct-To to a plan waypoint ends (its record and hint cleared, kNavDirectPlan cleared); false
-// when there is no such Direct-To.
+// The Direct-To to a plan waypoint ends (its record and hint cleared, kNavDirectPlan cleared);
+// false when there is no such Direct-To.
 bool ClearDirectToAfterPassage();
 // kNavDirect <-> kNavDirectPlan; nothing unless a Direct-To flag is set.
 void ConvertDirectTo(NavType to_type);

@@ -15,8 +15,9 @@
 // trailing backslash): NDBs, VORs, airports, intersections — or "isec.txt" when the setting
 // EXTINTDB is present and non-zero — and supplementals; each array is sorted by ident without
 // regard to letter case. Then reads the user waypoints, builds the indexes, loads the variation
-// grid from the root and sends kEventInitialise to the FPL and APT pages. A file that cannot be opened
-// leaves its kind empty. Returns false only when memory ran out (what was read stays loaded).
+// grid from the root and sends kEventInitialise to the FPL and APT pages. A file that cannot be
+// opened leaves its kind empty. Returns false only when memory ran out (what was read stays
+// loaded).
 bool LoadDatabase(const char* root);
 
 // The pure parts of LoadDatabase, for one kind at a time, over a file's bytes.

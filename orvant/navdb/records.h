@@ -128,8 +128,9 @@ struct PointRecord : Waypoint {
 // three header fields were written out in every record; the records stay plain data (zero-filled,
 // copied with memcpy).
 static_assert(offsetof(Waypoint, lat) + sizeof(double) == sizeof(Waypoint));
-static_assert(std::is_trivially_copyable_v<NdbRecord> && std::is_trivially_copyable_v<VorRecord> &&
-              std::is_trivially_copyable_v<AirportRecord> && std::is_trivially_copyable_v<PointRecord>);
+static_assert(std::is_trivially_copyable_v<NdbRecord> && std::is_trivially_copyable_v<VorRecord>);
+static_assert(std::is_trivially_copyable_v<AirportRecord> &&
+              std::is_trivially_copyable_v<PointRecord>);
 
 // One entry of a nearest list: an NDB, VOR or airport by its local index.
 struct NearestEntry {

@@ -11,7 +11,8 @@ DispatcherState& Dispatcher() {
 
 enum LeftGroupType LeftGroupType() {
   int32_t i = Dispatcher().left_index.load(std::memory_order_relaxed);
-  return static_cast<enum LeftGroupType>(i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type : -1);
+  return static_cast<enum LeftGroupType>(i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type
+                                                                        : -1);
 }
 
 enum RightGroupType RightGroupType() {

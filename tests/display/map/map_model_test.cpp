@@ -215,7 +215,9 @@ TEST(MapLists, CapacitiesHold) {
   }
   in.runways = runways;
   in.runway_count = 40;
-  for (int i = 0; i < kMapMaxCandidates; ++i) AddStation(&in, "S", static_cast<MapSymbolKind>(i % 3), i * 13.0, 50 + i);
+  for (int i = 0; i < kMapMaxCandidates; ++i) {
+    AddStation(&in, "S", static_cast<MapSymbolKind>(i % 3), i * 13.0, 50 + i);
+  }
   MapState s;
   s.orientation = kMapNorthUp;
   s.vor_filter = kVorTlh;
