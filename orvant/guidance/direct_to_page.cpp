@@ -57,7 +57,7 @@ void ChooseProposal() {
   g_dt.plan_waypoint = false;
   const WaypointRef right = CurrentRightWaypoint();
   if (right.record != nullptr) {
-    g_dt.candidate.type = right.kind;
+    g_dt.candidate.type = static_cast<PlanEntryType>(right.kind);
     g_dt.candidate.waypoint = right.record;
     return;
   }
@@ -198,7 +198,7 @@ bool TakeTyped() {
   if (g_dt.match_count == 1) {
     g_dt.entry.active = false;
     g_dt.candidate = FlightPlanEntry{};
-    g_dt.candidate.type = g_dt.matches[0].kind;
+    g_dt.candidate.type = EntryTypeOf(g_dt.matches[0].kind);
     g_dt.candidate.waypoint = g_dt.matches[0].record;
     g_dt.plan_waypoint = false;
     ShowCandidate();
@@ -256,7 +256,7 @@ int DirectToPageHandler(int code) {
       if (k < 0 || k >= g_dt.match_count) return DirectToPageHandler(kKeyClear);
       g_dt.entry.active = false;
       g_dt.candidate = FlightPlanEntry{};
-      g_dt.candidate.type = g_dt.matches[k].kind;
+      g_dt.candidate.type = EntryTypeOf(g_dt.matches[k].kind);
       g_dt.candidate.waypoint = g_dt.matches[k].record;
       Draw();
       ShowCandidate();

@@ -95,7 +95,7 @@ void DrawCandidate() {
 
 void StartConfirmation(const IdentMatch& m) {
   g_fpl.candidate = FlightPlanEntry{};
-  g_fpl.candidate.type = m.kind;
+  g_fpl.candidate.type = EntryTypeOf(m.kind);
   g_fpl.candidate.waypoint = m.record;
   SaveScreen();
   g_fpl.confirming = true;
@@ -189,7 +189,7 @@ void InsertRightWaypoint() {
   if (!InsertEntry(plan, i, kEntryEmpty, nullptr)) return;
   if (plan == 0) NoteFpl0Insert(i);
   g_fpl.candidate = FlightPlanEntry{};
-  g_fpl.candidate.type = shown.kind;
+  g_fpl.candidate.type = static_cast<PlanEntryType>(shown.kind);
   g_fpl.candidate.waypoint = shown.record;
   WriteCandidate();
 }

@@ -49,7 +49,7 @@ inline const Waypoint* Int(const char* ident) {
   return nullptr;
 }
 
-inline FlightPlanEntry Entry(const Waypoint* w, int32_t type = kEntryIntersection) {
+inline FlightPlanEntry Entry(const Waypoint* w, PlanEntryType type = kEntryIntersection) {
   FlightPlanEntry e{};
   e.type = type;
   e.waypoint = w;
