@@ -7,10 +7,10 @@
 #include "guidance/fpl0_changes.h"
 #include "guidance/aircraft_fix.h"
 
-void DeactivateLeg(int) {}
+void DeactivateLeg(NavType) {}
 void ReevaluateRouteFor(const AircraftFix&) {}
 void ChooseLegOnNextEvaluation() {}
-int32_t NavigationType() { return 0; }
+NavType NavigationType() { return kNavNone; }
 void NoteFpl0Insert(int) {}
 void NoteFpl0Delete(int) {}
 void NoteFpl0Replaced() {}

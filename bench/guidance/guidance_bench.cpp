@@ -31,7 +31,7 @@ void MakeRoute() {
     r.lat = 55.0 + 0.2 * i;                      // a zigzag northwards
     r.lon = 37.0 + (i % 2 == 0 ? 0.0 : 0.3);
     p->entries[i].type = kEntryIntersection;
-    p->entries[i].waypoint = reinterpret_cast<const Waypoint*>(&r);
+    p->entries[i].waypoint = &r;
   }
   p->count = kEntries;
   BuildIndexes();

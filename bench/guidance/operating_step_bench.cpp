@@ -64,7 +64,7 @@ std::vector<const PointRecord*> MakeRoute() {
   std::memset(plan, 0, sizeof *plan);
   for (const PointRecord* p : route) {
     plan->entries[plan->count].type = kEntryIntersection;
-    plan->entries[plan->count].waypoint = reinterpret_cast<const Waypoint*>(p);
+    plan->entries[plan->count].waypoint = p;
     ++plan->count;
   }
   RecomputeLegFigures(plan);

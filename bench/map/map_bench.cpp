@@ -39,7 +39,7 @@ MapInputs Scene() {
   a.heading_mag = 0;
   MapInputs in;
   GatherMapInputs(a, &in);
-  for (int i = 0; i < in.candidate_count; ++i) in.candidates[i].vor_type = 3;
+  for (int i = 0; i < in.candidate_count; ++i) in.candidates[i].vor_type = kVorClassHigh;
   int found = 0;
   for (int32_t i = 0; i < g_nav_db.intersection_count && found < kMapMaxRoutePoints; ++i) {
     const PointRecord& p = g_nav_db.intersections[i];

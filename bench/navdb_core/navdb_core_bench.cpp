@@ -39,7 +39,7 @@ void BM_FindByIdentExact(benchmark::State& state) {
 BENCHMARK(BM_FindByIdentExact);
 
 // A typed text with no exact ident: the scan from the first record in ident order.
-void BM_FindByIdentPrefix(benchmark::State& state, int32_t kind, const char* text) {
+void BM_FindByIdentPrefix(benchmark::State& state, WaypointKind kind, const char* text) {
   EnsureWorld();
   for (auto _ : state) {
     int32_t count = 0;

@@ -9,6 +9,7 @@
 #include "builder/navdata_readers.h"
 #include "builder/record_text.h"
 #include "core/sphere_math.h"
+#include "navdb/records.h"
 #include "navdb/text_lines.h"
 #include "navdb/variation.h"
 
@@ -82,7 +83,9 @@ bool ParseNavaidRow(const NavdataFields& f, bool with_regions, const NavdataRead
 size_t NameRoom(size_t used) { return used < kRecordLineMax ? kRecordLineMax - used : 0; }
 
 // The station class the VOR page shows from the service range: terminal, low, high.
-int VorClassOf(int64_t range_nm) { return range_nm <= 25 ? 1 : range_nm <= 40 ? 2 : 3; }
+VorClassCode VorClassOf(int64_t range_nm) {
+  return range_nm <= 25 ? kVorClassTerminal : range_nm <= 40 ? kVorClassLow : kVorClassHigh;
+}
 // The NDB type of the scenery (not shown): compass locator, MH, H, HH by range.
 int NdbTypeOf(int64_t range_nm) {
   return range_nm <= 15 ? 0 : range_nm <= 25 ? 1 : range_nm <= 50 ? 2 : 3;

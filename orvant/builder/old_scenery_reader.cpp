@@ -8,6 +8,7 @@
 #include "builder/byte_reader.h"
 #include "builder/record_text.h"
 #include "builder/scenery_text.h"
+#include "navdb/records.h"
 #include "navdb/text_lines.h"
 
 namespace {
@@ -45,7 +46,7 @@ void AppendPaddedText(RecordText* out, ByteView field) {
 void WriteFacility(ByteView rec, uint32_t frequency, RecordText* text, SceneryOutput* out) {
   if (U8At(rec, 0) != kFacilityVor) return;
   uint8_t cls = U8At(rec, 1);
-  int type = cls < 33 ? 1 : cls < 55 ? 2 : 3;
+  VorClassCode type = cls < 33 ? kVorClassTerminal : cls < 55 ? kVorClassLow : kVorClassHigh;
   double lat = Signed24(U16At(rec, 5), U8At(rec, 7)) * (180.0 / 10001750.0);
   double lon = Signed24(U16At(rec, 8), U8At(rec, 10)) * (360.0 / 16777216.0);
   text->size = 0;

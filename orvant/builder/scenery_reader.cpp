@@ -11,6 +11,7 @@
 #include "builder/record_text.h"
 #include "builder/scenery_ident.h"
 #include "builder/scenery_text.h"
+#include "navdb/records.h"
 #include "navdb/text_lines.h"
 
 namespace {
@@ -73,7 +74,7 @@ struct NameTable {
   uint32_t count;
 };
 
-struct NameList {
+struct SceneryNameList {
   ByteView record;  // the name-list record, cut to the bytes present
   NameTable countries, cities, airports;
   uint64_t idents_offset;
@@ -84,14 +85,15 @@ struct NameList {
 };
 
 // The entry index of a packed airport ident (its first entry), or -1.
-int64_t FindIdentEntry(const NameList& list, uint32_t packed) {
+int64_t FindIdentEntry(const SceneryNameList& list, uint32_t packed) {
   const uint64_t key = uint64_t{packed} << 32;
   auto at = std::lower_bound(list.by_ident.begin(), list.by_ident.end(), key);
   if (at == list.by_ident.end() || (*at >> 32) != packed) return -1;
   return static_cast<int64_t>(*at & 0xFFFFFFFFu);
 }
 
-void AppendNameAt(RecordText* out, const NameList& list, const NameTable& table, uint32_t index) {
+void AppendNameAt(RecordText* out, const SceneryNameList& list, const NameTable& table,
+                  uint32_t index) {
   if (index >= table.count) return;
   uint64_t slot = table.offset + 4ull * index;
   if (!InView(list.record, slot, 4)) return;
@@ -157,7 +159,7 @@ void ForEachSection(ByteView file, Fn fn) {
 }
 
 // The last well-formed name-list record of the file, with its lookup of airport idents.
-bool FindNameList(ByteView file, NameList* list) {
+bool FindNameList(ByteView file, SceneryNameList* list) {
   ByteView last{nullptr, 0};
   WalkBudget budget{file.size / kSubsectionEntrySize + 1, file.size};
   ForEachSection(file, [&](uint32_t type, ByteView entry) {
@@ -210,7 +212,7 @@ void PutNameWithin(RecordText* text, std::string_view open, ByteView name, std::
 
 // Each writer below writes its record straight into its file's text.
 
-void WriteAirport(ByteView rec, const NameList* names, SceneryOutput* out) {
+void WriteAirport(ByteView rec, const SceneryNameList* names, SceneryOutput* out) {
   if (rec.size < kAirportHeaderSize) return;
   uint32_t packed = U32At(rec, 40);
   char ident_text[kSceneryIdentCap];
@@ -250,7 +252,7 @@ void WriteAirport(ByteView rec, const NameList* names, SceneryOutput* out) {
 void WriteVor(ByteView rec, SceneryOutput* out) {
   if (rec.size < kVorSize) return;
   uint8_t type = U8At(rec, 6);
-  if (type == 4) return;  // an ILS, not a VOR
+  if (type == kVorClassIls) return;  // an ILS, not a VOR
   char ident_text[kSceneryIdentCap], region_text[kSceneryIdentCap], airport_text[kSceneryIdentCap];
   const SmallText ident{ident_text, DecodePackedIdent(U32At(rec, 32), ident_text)};
   const SmallText region{region_text, DecodeRegionOfWord(U32At(rec, 36), region_text)};
@@ -350,7 +352,7 @@ void ReadSceneryFile(const uint8_t* data, size_t size, SceneryOutput* out) {
   ByteView file{data, data ? size : 0};
   if (!InView(file, 0, 24)) return;
 
-  NameList names;
+  SceneryNameList names;
   bool have_names = FindNameList(file, &names);
 
   WalkBudget budget{file.size / kSubsectionEntrySize + 1, file.size};

@@ -53,11 +53,11 @@ void AddRunways(const MapInputs& in, double angle, double range, const MapWindow
   }
 }
 
-bool VorShown(int32_t filter, int32_t type) {
+bool VorShown(int32_t filter, VorClassCode type) {
   switch (filter) {
-    case kVorTlh: return type >= 1 && type <= 3;
-    case kVorLh: return type == 2 || type == 3;
-    case kVorH: return type == 3;
+    case kVorTlh: return type == kVorClassTerminal || type == kVorClassLow || type == kVorClassHigh;
+    case kVorLh: return type == kVorClassLow || type == kVorClassHigh;
+    case kVorH: return type == kVorClassHigh;
     default: return false;
   }
 }

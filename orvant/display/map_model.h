@@ -51,7 +51,7 @@ struct MapSegment {
   int32_t start_mark, end_mark;  // legs: plan indexes (0 none); Direct-To: 1 end in the window
   char start_ident[kIdentSize], end_ident[kIdentSize];
   int32_t arrow;   // 1: arrowhead at the end
-  int32_t kind;    // MapSegmentKind
+  MapSegmentKind kind;
   int32_t hidden;  // legs: 1 not drawn; runways: 1 labels drawn
   char label1[4], label2[4];
 };
@@ -61,7 +61,7 @@ enum MapSymbolKind : int32_t { kSymbolNdb = 0, kSymbolVor = 1, kSymbolAirport = 
 struct MapSymbol {
   double x, y;
   char ident[8];
-  int32_t kind;  // MapSymbolKind
+  MapSymbolKind kind;
 };
 
 // Room for a full flight plan (30 legs) with the Direct-To line; for the runways of an airport
@@ -120,8 +120,8 @@ enum MapNavigation : int32_t {
 struct MapCandidate {
   double lat, lon;
   char ident[kIdentSize];
-  int32_t kind;      // MapSymbolKind
-  int32_t vor_type;  // VORs: the station type (1 terminal, 2 low, 3 high)
+  MapSymbolKind kind;
+  VorClassCode vor_type;  // VORs: the station class (terminal, low, high)
   const void* record;
 };
 
@@ -137,7 +137,7 @@ struct MapInputs {
   MapRoutePoint points[kMapMaxRoutePoints] = {};
   // The active leg.
   int32_t leg_active = 0;
-  int32_t navigation = kNavFlightPlan;  // MapNavigation
+  MapNavigation navigation = kNavFlightPlan;
   int32_t obs_mode = 0;
   int32_t active_index = -1;  // FPL 0 index of the active waypoint (-1: not in the plan)
   int32_t leg_has_start = 1;  // 0: a Direct-To (the leg has no start ident)

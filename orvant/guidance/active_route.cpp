@@ -22,7 +22,7 @@ void ResetGuidance() {
   GuidanceStepFor(AircraftFix{});  // publishes the idle outputs
 }
 
-void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t type,
+void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, NavType type,
                  const AircraftFix& a) {
   if (SetActiveLeg(from, to, type)) GuidanceStepFor(a);
 }
@@ -42,7 +42,7 @@ void ActivateDirectTo(const FlightPlanEntry& to, int32_t plan_hint, const Aircra
   ActivateLeg(from, to, kNavDirect, a);
 }
 
-void DeactivateLeg(int type) {
+void DeactivateLeg(NavType type) {
   if (ClearLeg(type)) GuidanceStepFor(AircraftFix{});  // publishes "not ready"
 }
 
@@ -78,7 +78,7 @@ void KeepDirectIndexOnRecord() {
 
 void NoteFpl0Insert(int pos) {
   RouteState& r = MutableRoute();
-  int32_t type = NavigationType();
+  NavType type = NavigationType();
   if ((type == kNavDirectPlan || type == kNavPlan) && pos <= r.active_index) ++r.active_index;
   KeepDirectIndexOnRecord();
 }
@@ -106,7 +106,7 @@ void NoteFpl0Replaced() { KeepDirectIndexOnRecord(); }
 
 // ---------------------------------------------------------------- MOD mode switches
 
-int32_t SwitchToObs(const AircraftFix& a) {
+ObsSwitchResult SwitchToObs(const AircraftFix& a) {
   RouteState& r = MutableRoute();
   if (!r.active) return kObsNoActiveWaypoint;
   SetNavigationMode(kModeObs);

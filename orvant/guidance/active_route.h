@@ -16,15 +16,15 @@
 // Power-on: everything cleared, no leg.
 void ResetGuidance();
 
-// Makes (from, to) the active leg of the given type and runs the guidance step. Type 1 is
+// Makes (from, to) the active leg of the given type and runs the guidance step. kNavPlan is
 // ignored while a Direct-To is active, unless its leg is re-anchored and shows FROM.
-void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t type,
+void ActivateLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, NavType type,
                  const AircraftFix& a);
-// A Direct-To from the present position to `to` (type 0). plan_hint: the FPL 0 index where the
+// A Direct-To from the present position to `to` (kNavDirect). plan_hint: the FPL 0 index where the
 // waypoint is looked for first when it is found in FPL 0 (-1: from the start).
 void ActivateDirectTo(const FlightPlanEntry& to, int32_t plan_hint, const AircraftFix& a);
 // Clears navigation of a type (see the rules in active_route.cpp).
-void DeactivateLeg(int type);
+void DeactivateLeg(NavType type);
 // The Direct-To waypoint was passed: the Direct-To to a plan waypoint ends, FPL 0 resumes.
 void EndDirectToAfterPassage();
 
@@ -43,13 +43,13 @@ void ReevaluateRoute(const AircraftSnapshot& s);
 int PositionBasedChoice(const AircraftFix& a);
 // True course of the FPL 0 leg after the active one, or kNoValue.
 double NextLegCourse();
-// Types 1 and 2: the waypoint after the active one; false when there is none.
+// kNavPlan and kNavDirectPlan: the waypoint after the active one; false when there is none.
 bool NextWaypoint(double* lat, double* lon);
 
 
 // MOD: OBS mode chosen. Answers kObsNoActiveWaypoint (mode stays LEG) or kObsSwitched; posts
 // "OBS WPT \a 200NM" beyond 200 NM. The leg becomes a Direct-To from the present position.
 enum ObsSwitchResult : int32_t { kObsNoActiveWaypoint = 0, kObsSwitched = 1 };
-int32_t SwitchToObs(const AircraftFix& a);
-// MOD: LEG mode chosen; an active leg is re-anchored at the present position (kind 2).
+ObsSwitchResult SwitchToObs(const AircraftFix& a);
+// MOD: LEG mode chosen; an active leg is re-anchored at the present position (kLegReanchored).
 void SwitchToLeg(const AircraftFix& a);

@@ -51,7 +51,7 @@ void RecomputeLegFigures(FlightPlan* p) {
   }
 }
 
-bool InsertEntry(int plan, int pos, int32_t type, const Waypoint* waypoint) {
+bool InsertEntry(int plan, int pos, PlanEntryType type, const Waypoint* waypoint) {
   FlightPlan* p = PlanAt(plan);
   if (p == nullptr || p->count >= kPlanEntryCapacity || pos < 0 || pos > p->count) return false;
   for (int i = p->count; i > pos; --i) p->entries[i] = p->entries[i - 1];

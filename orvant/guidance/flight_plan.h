@@ -28,8 +28,15 @@ enum PlanEntryType : int32_t {
   kEntryProcedurePoint = 8,   // a point of the SID or STAR whose header precedes it
 };
 
+// The entry type of a waypoint of a kind: kEntryNdb .. kEntrySupplemental share the kinds' numbers.
+constexpr PlanEntryType EntryTypeOf(WaypointKind kind) { return static_cast<PlanEntryType>(kind); }
+static_assert(static_cast<int>(kEntryNdb) == kNdb && static_cast<int>(kEntryVor) == kVor &&
+              static_cast<int>(kEntryAirport) == kAirport &&
+              static_cast<int>(kEntryIntersection) == kIntersection &&
+              static_cast<int>(kEntrySupplemental) == kSupplemental);
+
 struct FlightPlanEntry {
-  int32_t type;
+  PlanEntryType type;
   const Waypoint* waypoint;  // nullptr for empty and header entries
   double leg_nm;             // from the previous entry's waypoint; 0 for entry 0
   double cumulative_nm;      // sum of the leg distances from entry 0
@@ -45,7 +52,7 @@ struct FlightPlan {
 
 extern FlightPlan g_flight_plans[kPlanCount];
 
-inline bool IsProcedureHeader(int32_t type) {
+inline bool IsProcedureHeader(PlanEntryType type) {
   return type == kEntrySidHeader || type == kEntryStarHeader;
 }
 
@@ -62,7 +69,7 @@ void RecomputeLegFigures(FlightPlan* p);
 // Shifts the entries from pos up by one and places (type, waypoint) at pos; without a waypoint
 // the new entry is empty (type 5) unless it is a procedure header. false when the plan already
 // holds 31 entries or pos is outside 0..count.
-bool InsertEntry(int plan, int pos, int32_t type, const Waypoint* waypoint);
+bool InsertEntry(int plan, int pos, PlanEntryType type, const Waypoint* waypoint);
 // Removes the entry at pos; the only entry of a plan leaves an empty plan (count 1).
 void DeleteEntry(int plan, int pos);
 // Drops one trailing entry without a waypoint, then the first empty non-header entry.

@@ -183,7 +183,7 @@ void Sequence(RouteState& r, const ActiveLeg& next, int to_index, const Aircraft
 }
 
 void Anticipate(RouteState& r, const AircraftFix& a) {
-  int32_t type = NavigationType();
+  NavType type = NavigationType();
   bool obs = NavigationMode() == kModeObs;
   if (r.anticipating) {
     if (type == kNavDirect || obs) {

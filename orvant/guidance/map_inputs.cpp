@@ -20,7 +20,7 @@
 
 namespace {
 
-void AddCandidate(MapInputs* in, const Waypoint* w, int32_t kind, int32_t vor_type) {
+void AddCandidate(MapInputs* in, const Waypoint* w, MapSymbolKind kind, VorClassCode vor_type) {
   if (in->candidate_count >= kMapMaxCandidates || w == nullptr) return;
   MapCandidate& c = in->candidates[in->candidate_count++];
   c.lat = w->lat;
@@ -39,17 +39,17 @@ void GatherStations(MapInputs* in) {
   for (int i = 0; i < Kept(db.nearest_ndb); ++i) {
     const int32_t k = db.nearest_ndb.entries[i].local;
     if (db.ndbs != nullptr && k >= 0 && k < db.ndb_count)
-      AddCandidate(in, reinterpret_cast<const Waypoint*>(&db.ndbs[k]), kSymbolNdb, 0);
+      AddCandidate(in, &db.ndbs[k], kSymbolNdb, kVorClassUnknown);
   }
   for (int i = 0; i < Kept(db.nearest_vor); ++i) {
     const int32_t k = db.nearest_vor.entries[i].local;
     if (db.vors != nullptr && k >= 0 && k < db.vor_count)
-      AddCandidate(in, reinterpret_cast<const Waypoint*>(&db.vors[k]), kSymbolVor, db.vors[k].type);
+      AddCandidate(in, &db.vors[k], kSymbolVor, static_cast<VorClassCode>(db.vors[k].type));
   }
   for (int i = 0; i < Kept(db.nearest_airport); ++i) {
     const int32_t k = db.nearest_airport.entries[i].local;
     if (db.airports == nullptr || k < 0 || k >= db.airport_count) continue;
-    AddCandidate(in, reinterpret_cast<const Waypoint*>(&db.airports[k]), kSymbolAirport, 0);
+    AddCandidate(in, &db.airports[k], kSymbolAirport, kVorClassUnknown);
     if (i == 0) {
       EnsureRunwayGeometry(&db.airports[k]);  // the runway ends drawn at close range
       in->runways = db.airports[k].runways;
@@ -68,7 +68,7 @@ void SetPoint(MapRoutePoint* p, double lat, double lon, const Waypoint* w) {
   }
 }
 
-int32_t MapNavigationOf(int32_t type) {
+MapNavigation MapNavigationOf(NavType type) {
   switch (type) {
     case kNavDirect: return kNavDirectTo;
     case kNavDirectPlan: return kNavDirectToPlan;
@@ -92,7 +92,7 @@ void GatherRoute(const AircraftSnapshot& snap, MapInputs* in) {
   }
   const ActiveLeg* leg = ActiveLegRecord();
   if (leg == nullptr) return;
-  const int32_t type = NavigationType();
+  const NavType type = NavigationType();
   in->leg_active = 1;
   in->navigation = MapNavigationOf(type);
   in->obs_mode = NavigationMode() == kModeObs ? 1 : 0;

@@ -7,7 +7,7 @@
 
 namespace {
 
-int32_t g_mode = kModeLeg;
+NavMode g_mode = kModeLeg;
 double g_obs_course = 0.0;
 int32_t g_scale = kCdiScale5;
 
@@ -19,8 +19,8 @@ void ResetNavMode() {
   g_scale = kCdiScale5;
 }
 
-void SetNavigationMode(int32_t mode) { g_mode = mode == kModeObs ? kModeObs : kModeLeg; }
-int32_t NavigationMode() { return g_mode; }
+void SetNavigationMode(NavMode mode) { g_mode = mode == kModeObs ? kModeObs : kModeLeg; }
+NavMode NavigationMode() { return g_mode; }
 
 void SetObsCourse(double course) {
   if (!std::isfinite(course)) return;

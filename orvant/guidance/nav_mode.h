@@ -11,9 +11,9 @@ enum CdiScale : int32_t { kCdiScale5 = 0, kCdiScale1 = 1, kCdiScale03 = 2, kCdiS
 
 // Power-on: LEG, OBS course 0, scale 5.00 NM.
 void ResetNavMode();
-void SetNavigationMode(int32_t mode);
-// 0 LEG, 1 OBS (read by the mode line and the guidance).
-int32_t NavigationMode();
+void SetNavigationMode(NavMode mode);
+// LEG or OBS (read by the mode line and the guidance).
+NavMode NavigationMode();
 // The selected OBS course, whole degrees 0..360.
 double ObsCourse();
 // The OBS course is kept in whole degrees, 0..360 (360 stays 360): the status line, MOD 2,

@@ -80,7 +80,7 @@ PointLookup ResolvePoint(std::string_view value, FlightPlanEntry* out) {
   }
   if (nearest == nullptr) return kPointNotFound;
   std::memset(out, 0, sizeof *out);
-  out->type = type;
+  out->type = static_cast<PlanEntryType>(type);  // kEntryNdb .. kEntrySupplemental, checked above
   out->waypoint = nearest;
   return kPointFound;
 }

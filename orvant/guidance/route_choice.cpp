@@ -69,7 +69,7 @@ int PositionBasedChoice(const AircraftFix& a) {
   // again must not pull the route back to its beginning. Without that, the first and the
   // returning waypoint compete every step and the leg flips between them while the autopilot
   // steers towards each in turn.
-  int32_t type = NavigationType();
+  NavType type = NavigationType();
   bool first_may_lead =
       !((type == kNavPlan || type == kNavDirectPlan) && Route().active_index > listed[1]);
   double var = FixAircraftVariation(a);
@@ -119,7 +119,7 @@ bool PositionLeg(const AircraftFix& a, FlightPlanEntry* from, FlightPlanEntry* t
 
 bool BuildNextLeg(ActiveLeg* out, int* to_index) {
   const RouteState& r = Route();
-  int32_t type = NavigationType();
+  NavType type = NavigationType();
   if (type != kNavPlan && type != kNavDirectPlan) return false;
   int i = r.active_index;
   if (!HasWaypoint(i)) ++i;
@@ -152,7 +152,7 @@ double NextLegCourse() {
 }
 
 bool NextWaypoint(double* lat, double* lon) {
-  int32_t type = NavigationType();
+  NavType type = NavigationType();
   int i = Route().active_index;
   if ((type != kNavPlan && type != kNavDirectPlan) || i == 0 || !HasWaypoint(i + 1)) return false;
   const Waypoint* w = Fpl0().entries[i + 1].waypoint;
@@ -172,7 +172,7 @@ void ChooseLegByPosition(const AircraftFix& a) {
     DeactivateLeg(kNavPlan);
     return;
   }
-  int32_t now = NavigationType();
+  NavType now = NavigationType();
   // The activation takes effect unless a Direct-To holds it (see ActivateLeg); the index must
   // be in place before its guidance step looks for the next leg.
   bool takes = now == kNavPlan || now == kNavNone ||
@@ -229,7 +229,7 @@ void ReevaluateRouteFor(const AircraftFix& a) {
   r.last_lon = a.lon;
   const FlightPlan& p = Fpl0();
   if (WaypointCount(&p) >= 2) {
-    int32_t now = NavigationType();
+    NavType now = NavigationType();
     bool direct = now == kNavDirect || now == kNavDirectPlan;
     if (direct) {
       // A Direct-To holds the route, except a leg re-anchored on the return from OBS that
@@ -248,7 +248,7 @@ void ReevaluateRouteFor(const AircraftFix& a) {
   r.choose_leg = 0;
 
   // Distances to go along FPL 0 from the present position.
-  int32_t type = NavigationType();
+  NavType type = NavigationType();
   if ((type != kNavPlan && type != kNavDirectPlan) || WaypointCount(&p) < 2) return;
   int i = r.active_index;
   if (!HasWaypoint(i)) ++i;

@@ -28,7 +28,7 @@ void ClearActive() {
 RouteState& MutableRoute() { return g_route; }
 const RouteState& Route() { return g_route; }
 
-int32_t NavigationType() {
+NavType NavigationType() {
   if (g_route.direct_flag) return kNavDirect;
   if (g_route.direct_plan_flag) return kNavDirectPlan;
   if (g_route.plan_flag) return kNavPlan;
@@ -47,9 +47,9 @@ void ClearRoute() {
   g_route.last_desired_track = kNoValue;
 }
 
-bool SetActiveLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t type) {
+bool SetActiveLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, NavType type) {
   if (to.waypoint == nullptr || from.waypoint == nullptr) return false;
-  int32_t now = NavigationType();
+  NavType now = NavigationType();
   if (type == kNavPlan && (now == kNavDirect || now == kNavDirectPlan)) {
     if (!(g_route.active && g_route.leg.kind == kLegReanchored && g_route.leg.to_flag == 0)) return false;
     g_route.direct_flag = 0;
@@ -78,7 +78,7 @@ bool SetActiveLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_
   return true;
 }
 
-bool ClearLeg(int type) {
+bool ClearLeg(NavType type) {
   switch (type) {
     case kNavDirect:
       ClearActive();
@@ -107,7 +107,7 @@ bool ClearDirectToAfterPassage() {
   return ClearLeg(kNavDirectPlan);
 }
 
-void ConvertDirectTo(int32_t to_type) {
+void ConvertDirectTo(NavType to_type) {
   if (!g_route.direct_flag && !g_route.direct_plan_flag) return;
   g_route.direct_flag = to_type == kNavDirect ? 1 : 0;
   g_route.direct_plan_flag = to_type == kNavDirectPlan ? 1 : 0;

@@ -36,7 +36,7 @@ struct ActiveLeg {
   double leg_length_km;           // FROM -> TO, at activation
   int32_t to_flag;                // 1 TO, 0 FROM
   FlightPlanEntry from_entry, to_entry;
-  int32_t kind;                   // LegKind
+  LegKind kind;
   int32_t seen_before_to;         // the aircraft was before the line across the leg at TO
 };
 
@@ -66,21 +66,21 @@ RouteState& MutableRoute();
 
 bool LegActive();
 const ActiveLeg* ActiveLegRecord();  // nullptr when no leg is active
-int32_t NavigationType();
+NavType NavigationType();
 int32_t ActiveIndex();
 int32_t ToFromFlag();
 
 // Power-on: everything cleared, no leg.
 void ClearRoute();
 // Makes (from, to) the active leg of the given type; false when it does not take effect (a
-// waypoint missing, or type 1 while a Direct-To holds the route, unless its leg is re-anchored
+// waypoint missing, or kNavPlan while a Direct-To holds the route, unless its leg is re-anchored
 // and shows FROM).
-bool SetActiveLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, int32_t type);
-// Clears navigation of a type; false when nothing changed (type 1 under a Direct-To, or an
-// unknown type).
-bool ClearLeg(int type);
-// The Direct-To to a plan waypoint ends (its record and hint cleared, type 2 cleared); false
-// when there is no such Direct-To.
+bool SetActiveLeg(const FlightPlanEntry& from, const FlightPlanEntry& to, NavType type);
+// Clears navigation of a type; false when nothing changed (kNavPlan under a Direct-To, or
+// kNavNone).
+bool ClearLeg(NavType type);
+// The Direct-To to a plan waypoint ends (its record and hint cleared, kNavDirectPlan cleared);
+// false when there is no such Direct-To.
 bool ClearDirectToAfterPassage();
-// Type 0 <-> type 2; nothing unless a Direct-To flag is set.
-void ConvertDirectTo(int32_t to_type);
+// kNavDirect <-> kNavDirectPlan; nothing unless a Direct-To flag is set.
+void ConvertDirectTo(NavType to_type);

@@ -73,7 +73,7 @@ bool MatchElement(const uint8_t* element, FlightPlanEntry* out) {
       if (w == nullptr || w->ident[0] == '\0') continue;
       if (std::fabs(w->lon - lon) <= kMatchDegrees && std::fabs(w->lat - lat) <= kMatchDegrees) {
         std::memset(out, 0, sizeof *out);
-        out->type = kind;
+        out->type = static_cast<PlanEntryType>(kind);
         out->waypoint = w;
         return true;
       }

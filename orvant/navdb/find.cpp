@@ -106,7 +106,7 @@ int32_t FirstUserPrefixMatch(const char* text, size_t text_len) {
 
 }  // namespace
 
-const int32_t* FindByIdent(int32_t kind, const char* text, int32_t* count) {
+const int32_t* FindByIdent(WaypointKind kind, const char* text, int32_t* count) {
   int32_t dummy = 0;
   if (!count) count = &dummy;
   *count = 0;

@@ -23,7 +23,7 @@ constexpr int kFindResultCapacity = 1024;
 //    since every ident beginning with text lies in the one run of idents that begin with it
 //    without regard to letter case.
 // 3. Otherwise nullptr. A kind outside 0..4 or a null text finds nothing.
-const int32_t* FindByIdent(int32_t kind, const char* text, int32_t* count);
+const int32_t* FindByIdent(WaypointKind kind, const char* text, int32_t* count);
 
 // Looks whether each kind's array is sorted by ident without regard to letter case (a..z
 // folded to A..Z), which lets step 2 halve. Called whenever the indexes are built (after every

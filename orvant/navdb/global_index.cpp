@@ -67,11 +67,11 @@ int32_t KindOfIndex(GlobalIndex global, int32_t* local) {
 Waypoint* RecordAt(WaypointKind kind, int32_t local) {
   if (local < 0 || local >= KindCount(kind)) return nullptr;
   switch (kind) {
-    case kNdb: return reinterpret_cast<Waypoint*>(&g_nav_db.ndbs[local]);
-    case kVor: return reinterpret_cast<Waypoint*>(&g_nav_db.vors[local]);
-    case kAirport: return reinterpret_cast<Waypoint*>(&g_nav_db.airports[local]);
-    case kIntersection: return reinterpret_cast<Waypoint*>(&g_nav_db.intersections[local]);
-    case kSupplemental: return reinterpret_cast<Waypoint*>(&g_nav_db.sups[local]);
+    case kNdb: return &g_nav_db.ndbs[local];
+    case kVor: return &g_nav_db.vors[local];
+    case kAirport: return &g_nav_db.airports[local];
+    case kIntersection: return &g_nav_db.intersections[local];
+    case kSupplemental: return &g_nav_db.sups[local];
   }
   return nullptr;
 }
@@ -88,7 +88,7 @@ Waypoint* RecordAtGlobal(GlobalIndex global) {
     if (InKind(kind, global, &local)) return RecordAt(kind, local);
   }
   if (IsSupIndex(global, &local) && local < 0) {
-    return reinterpret_cast<Waypoint*>(UserSlotAt(-1 - local));
+    return UserSlotAt(-1 - local);
   }
   return nullptr;
 }

@@ -131,7 +131,7 @@ bool BuildIndexes() {
     for (int32_t k = 0; k < kUserSlots; ++k) {
       PointRecord* slot = UserSlotAt(k);
       if (slot && slot->ident[0] != '\0') {
-        entries.push_back(Entry{global + k, -1, k, reinterpret_cast<Waypoint*>(slot), 0});
+        entries.push_back(Entry{global + k, -1, k, slot, 0});
       }
     }
     keys.reserve(entries.size());

@@ -58,16 +58,16 @@ bool StationAt(const StationBases& b, GlobalIndex global, NearestStation* out,
   if (global < b.vor) {
     out->kind = kNdb;
     out->local = global;
-    w = reinterpret_cast<const Waypoint*>(&g_nav_db.ndbs[global]);
+    w = &g_nav_db.ndbs[global];
   } else if (global < b.airport) {
     out->kind = kVor;
     out->local = global - b.vor;
-    w = reinterpret_cast<const Waypoint*>(&g_nav_db.vors[out->local]);
+    w = &g_nav_db.vors[out->local];
   } else {
     out->kind = kAirport;
     out->local = global - b.airport;
     const AirportRecord& a = g_nav_db.airports[out->local];
-    w = reinterpret_cast<const Waypoint*>(&a);
+    w = &a;
     if (a.runway_count >= 1 && a.runways) {
       out->has_runway = 1;
       out->longest_runway = a.runways[0].length;

@@ -1,7 +1,8 @@
 // Waypoint records of the navigation database.
 //
-// Every record begins with the same three fields (the Waypoint header: Ident, Lon, Lat) so that
-// flight plans, procedure points and the map can hold a pointer to any record as a Waypoint*.
+// Every record derives from the Waypoint header (Ident, Lon, Lat) and so begins with those three
+// fields: flight plans, procedure points and the map hold a pointer to any record as a
+// const Waypoint* without a cast, and a downcast to the record of a known kind is a static_cast.
 // Field order and text widths are those of the database; the records live in the module heap
 // (see database.h) and are zero-filled when allocated.
 //
@@ -10,7 +11,9 @@
 // -180..+180. Frequencies are whole hertz.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // The kind numbering shared by the database, flight-plan entries, user waypoint types and the
 // pages (page labels NDB, VOR, APT, INT, SUP).
@@ -37,22 +40,26 @@ struct Waypoint {
   double lat;
 };
 
-struct NdbRecord {
-  char ident[kIdentSize];
-  double lon;
-  double lat;
+struct NdbRecord : Waypoint {
   char region[kIdentSize];   // two-letter ICAO region
   char airport[kIdentSize];  // owning airport's ident, "0" if none
   int32_t frequency;         // Hz (shown as kHz)
   char name[kShortTextSize];
 };
 
-struct VorRecord {
-  char ident[kIdentSize];
-  double lon;
-  double lat;
+// The station class code of a VOR as the scenery stores it (VorRecord::type, a whole number in
+// the database files).
+enum VorClassCode : int32_t {
+  kVorClassUnknown = 0,
+  kVorClassTerminal = 1,
+  kVorClassLow = 2,   // low altitude
+  kVorClassHigh = 3,  // high altitude
+  kVorClassIls = 4,   // an ILS: the scenery readers leave it out
+};
+
+struct VorRecord : Waypoint {
   int32_t frequency;  // Hz (shown as MHz with two decimals)
-  int32_t type;       // station class code as stored by the scenery
+  int32_t type;       // VorClassCode, as stored by the scenery
   char region[kIdentSize];
   char airport[kIdentSize];
   char name[kShortTextSize];
@@ -89,10 +96,7 @@ struct NameList {
   char** items;
 };
 
-struct AirportRecord {
-  char ident[kIdentSize];
-  double lon;
-  double lat;
+struct AirportRecord : Waypoint {
   double elevation;  // metres
   char name[kLongTextSize];  // cut to 22 characters when loaded
   char city[kLongTextSize];
@@ -112,16 +116,21 @@ struct AirportRecord {
 };
 
 // Intersections, supplemental waypoints and user waypoints.
-struct PointRecord {
-  char ident[kIdentSize];
-  double lon;
-  double lat;
+struct PointRecord : Waypoint {
   char region[kIdentSize];
   char airport[kIdentSize];
   int32_t type;    // scenery waypoint or marker type; for user waypoints the user type (a kind)
   int32_t routes;  // number of airways through the point
   int32_t origin;  // 2 intersection with SUB_TYPE WPT, 1 other intersection line, 0 SUP and user
 };
+
+// The header has no tail padding, so each record's own first field sits where it did when the
+// three header fields were written out in every record; the records stay plain data (zero-filled,
+// copied with memcpy).
+static_assert(offsetof(Waypoint, lat) + sizeof(double) == sizeof(Waypoint));
+static_assert(std::is_trivially_copyable_v<NdbRecord> && std::is_trivially_copyable_v<VorRecord>);
+static_assert(std::is_trivially_copyable_v<AirportRecord> &&
+              std::is_trivially_copyable_v<PointRecord>);
 
 // One entry of a nearest list: an NDB, VOR or airport by its local index.
 struct NearestEntry {

@@ -153,7 +153,7 @@ bool WriteUserSlot(int32_t k, bool free) {
   return true;
 }
 
-int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+int32_t AddUserWaypoint(WaypointKind type, const char* ident, double lat, double lon,
                         UserChange* result) {
   UserChange ignored;
   UserChange& change = result != nullptr ? *result : ignored;
@@ -179,7 +179,7 @@ int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon,
     change = kUserFileNotWritten;
     return 0;
   }
-  IndexRecord(TotalRecordCount() + k, -1, k, reinterpret_cast<const Waypoint*>(slot));
+  IndexRecord(TotalRecordCount() + k, -1, k, slot);
   RebuildLists();
   change = kUserChangeDone;
   return -1 - k;
@@ -190,23 +190,23 @@ UserChange DeleteUserWaypoint(int32_t k) {
   if (slot == nullptr || slot->ident[0] == '\0') return kUserChangeRefused;
   // The file first: a waypoint still in the file comes back at the next load.
   if (!WriteSlotValue(k, "NULL")) return kUserFileNotWritten;
-  UnindexRecord(TotalRecordCount() + k, reinterpret_cast<const Waypoint*>(slot));
+  UnindexRecord(TotalRecordCount() + k, slot);
   slot->ident[0] = '\0';
   RebuildLists();
   return kUserChangeDone;
 }
 
-int32_t UserTypeCount(int32_t type) {
+int32_t UserTypeCount(WaypointKind type) {
   if (type < 0 || type >= kUserTypeCount) return 0;
   return g_lists.counts[type];
 }
 
-int32_t UserOfType(int32_t type, int32_t j) {
+int32_t UserOfType(WaypointKind type, int32_t j) {
   if (j < 0 || j >= UserTypeCount(type)) return 0;
   return -1 - g_lists.slots[type][j];
 }
 
-PointRecord* UserRecordOfType(int32_t type, int32_t j) {
+PointRecord* UserRecordOfType(WaypointKind type, int32_t j) {
   int32_t local = UserOfType(type, j);
   return local < 0 ? UserSlot(local) : nullptr;
 }

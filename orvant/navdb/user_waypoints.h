@@ -51,7 +51,7 @@ bool ParseUserSlotValue(std::string_view value, PointRecord* out);
 // type is not 0..4, the ident is empty, the position is outside the globe or the file could not
 // be written (nothing changes); *result, when given, tells which. An ident longer than five
 // characters is cut to five.
-int32_t AddUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+int32_t AddUserWaypoint(WaypointKind type, const char* ident, double lat, double lon,
                         UserChange* result = nullptr);
 
 // Writes "NULL" for slot k (0..249), then removes it from the indexes, frees it and rebuilds the
@@ -67,9 +67,9 @@ bool WriteUserSlot(int32_t k, bool free);
 // The per-type lists: the number of occupied slots of a type (0 for a type outside 0..4),
 // the j-th of them in ident order as -1 - k (0 when j is out of range), the same as a record
 // (nullptr when out of range), and the total over the five types.
-int32_t UserTypeCount(int32_t type);
-int32_t UserOfType(int32_t type, int32_t j);
-PointRecord* UserRecordOfType(int32_t type, int32_t j);
+int32_t UserTypeCount(WaypointKind type);
+int32_t UserOfType(WaypointKind type, int32_t j);
+PointRecord* UserRecordOfType(WaypointKind type, int32_t j);
 int32_t UserTotal();
 
 // The slot of a SUP-kind local index -1 - k; nullptr for a non-negative argument or when no

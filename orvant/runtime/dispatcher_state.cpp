@@ -9,14 +9,16 @@ DispatcherState& Dispatcher() {
   return state;
 }
 
-int32_t LeftGroupType() {
+enum LeftGroupType LeftGroupType() {
   int32_t i = Dispatcher().left_index.load(std::memory_order_relaxed);
-  return i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type : -1;
+  return static_cast<enum LeftGroupType>(i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type
+                                                                        : -1);
 }
 
-int32_t RightGroupType() {
+enum RightGroupType RightGroupType() {
   int32_t i = Dispatcher().right_index.load(std::memory_order_relaxed);
-  return i >= 0 && i < kGroupsPerWindow ? g_right_groups[i].type : -1;
+  return static_cast<enum RightGroupType>(i >= 0 && i < kGroupsPerWindow ? g_right_groups[i].type
+                                                                          : -1);
 }
 
 void SetNavPage(PageWindow window, int32_t n) {

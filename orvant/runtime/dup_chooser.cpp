@@ -17,7 +17,7 @@ char g_lines[kChooserMaxEntries][kChooserLineChars + 1];
 int g_count = 0;
 
 bool g_active = false;
-int32_t g_opener = 0;
+enum LeftGroupType g_opener = kLeftNav;
 int32_t g_result = kChooserCancelled;
 int g_position = 0;  // the highlighted entry
 int g_top = 0;       // the entry on row 2
@@ -57,7 +57,7 @@ void Close(int32_t result) {
   g_result = result;
   g_active = false;
   SendToLeft(g_opener, kEventChooserClosed);
-  g_opener = 0;
+  g_opener = kLeftNav;
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ bool ChooserAddLine(const char* line) {
 
 int ChooserCount() { return g_count; }
 
-void OpenChooser(int32_t opener) {
+void OpenChooser(enum LeftGroupType opener) {
   g_opener = opener;
   g_active = true;
   g_result = kChooserCancelled;
@@ -98,7 +98,7 @@ bool ChooserActive() { return g_active; }
 
 void ResetChooser() {
   g_active = false;
-  g_opener = 0;
+  g_opener = kLeftNav;
 }
 
 bool ChooserEvent(int code) {

@@ -97,8 +97,8 @@ void PowerOff() {
   SetDeviceState(kDeviceOff);
   SetLayoutMode(kLayoutNone);
   UnloadDatabase();
-  DeactivateLeg(0);
-  DeactivateLeg(1);
+  DeactivateLeg(kNavDirect);
+  DeactivateLeg(kNavPlan);
   NotifyPages(kNoticePowerOff);
 }
 

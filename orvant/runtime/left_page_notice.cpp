@@ -2,4 +2,4 @@
 #include "core/page_services.h"
 #include "runtime/page_groups.h"
 
-void SendToLeftPage(int32_t type, int code) { SendToLeft(type, code); }
+void SendToLeftPage(enum LeftGroupType type, KeyEvent event) { SendToLeft(type, event); }

@@ -14,18 +14,18 @@
 #include "core/page_services.h"
 #include "navdb/records.h"
 
-// Control codes and the pseudo-events -10 (entering Operating: reset, start-up page, left NAV,
-// right APT) and -9 (tick of both visible pages, then the flight-plan hand-over and, with
-// PULL SCAN on, the Direct-To scan list). Answers 0.
+// Control codes and the pseudo-events kEventInitialise (entering Operating: reset, start-up
+// page, left NAV, right APT) and kEventTick (tick of both visible pages, then the flight-plan
+// hand-over and, with PULL SCAN on, the Direct-To scan list). Answers 0.
 int Dispatch(int code);
 
 // PULL SCAN state, 0 or 1. Read without a lock by the simulator's thread (the knob icon).
 int PullScanState();
 
 // Group selection and its queries (SelectLeftGroup, SelectRightGroup, LeftGroupType,
-// RightGroupType, SetNavPage, NavPageNumber) and ResetPageDispatcher (Dispatch(-10)) are page
-// services (core/page_services.h); the queries may be called from any thread (word-sized values
-// written by the worker).
+// RightGroupType, SetNavPage, NavPageNumber) and ResetPageDispatcher (Dispatch(kEventInitialise))
+// are page services (core/page_services.h); the queries may be called from any thread (word-sized
+// values written by the worker).
 
 
 // The waypoint the right page shows: NDB, VOR, APT, INT and SUP their current waypoint, ACT the

@@ -31,7 +31,7 @@ void MsgPendingTo(bool on) {
 }
 
 void DrawModeText() {
-  if (NavigationMode() == 0) {
+  if (NavigationMode() == kModeLeg) {
     PutText(6, 6, kAttrSmall, "ENR-LEG ");
   } else if (LegActive()) {
     PutText(6, 6, kAttrSmall, "ENR:%03d ", RoundDegreesDisplay(ObsCourse()));

@@ -186,7 +186,7 @@ TEST_F(NavdataBuildTest, RealCycleMatchesAnIndependentReadingOfTheFiles) {
 
   for (const RealAirport& want : kRealAirports) {
     SCOPED_TRACE(want.ident);
-    auto* a = reinterpret_cast<const AirportRecord*>(Find(kAirport, want.ident, want.lat, want.lon));
+    auto* a = static_cast<const AirportRecord*>(Find(kAirport, want.ident, want.lat, want.lon));
     ASSERT_NE(a, nullptr);
     EXPECT_NEAR(a->lat, want.lat, 1e-6);
     EXPECT_NEAR(a->lon, want.lon, 1e-6);
@@ -216,7 +216,7 @@ TEST_F(NavdataBuildTest, RealCycleMatchesAnIndependentReadingOfTheFiles) {
   }
   for (const RealVor& want : kRealVors) {
     SCOPED_TRACE(want.name);
-    auto* v = reinterpret_cast<const VorRecord*>(Find(kVor, want.ident, want.lat, want.lon));
+    auto* v = static_cast<const VorRecord*>(Find(kVor, want.ident, want.lat, want.lon));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->frequency, want.hz);
     EXPECT_EQ(v->type, want.type);
@@ -226,7 +226,7 @@ TEST_F(NavdataBuildTest, RealCycleMatchesAnIndependentReadingOfTheFiles) {
   }
   for (const RealNdb& want : kRealNdbs) {
     SCOPED_TRACE(want.name);
-    auto* n = reinterpret_cast<const NdbRecord*>(Find(kNdb, want.ident, want.lat, want.lon));
+    auto* n = static_cast<const NdbRecord*>(Find(kNdb, want.ident, want.lat, want.lon));
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->frequency, want.hz);
     EXPECT_STREQ(n->name, want.name);
@@ -234,7 +234,7 @@ TEST_F(NavdataBuildTest, RealCycleMatchesAnIndependentReadingOfTheFiles) {
   }
   for (const RealFix& want : kRealFixes) {
     SCOPED_TRACE(want.ident);
-    auto* p = reinterpret_cast<const PointRecord*>(Find(kIntersection, want.ident, want.lat, want.lon));
+    auto* p = static_cast<const PointRecord*>(Find(kIntersection, want.ident, want.lat, want.lon));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->lat, want.lat);
     EXPECT_EQ(p->lon, want.lon);
@@ -381,7 +381,7 @@ TEST_F(NavdataBuildTest, AirportOnTheAntimeridianKeepsItsPosition) {
             kNavdataBuilt);
   ASSERT_TRUE(LoadDatabase(sim.root().c_str()));
   ASSERT_EQ(KindCount(kAirport), 1);
-  auto* a = reinterpret_cast<const AirportRecord*>(RecordAt(kAirport, 0));
+  auto* a = static_cast<const AirportRecord*>(RecordAt(kAirport, 0));
   EXPECT_NEAR(std::abs(a->lon), 180.0, 1e-6);
   ASSERT_EQ(a->runway_count, 1);
   EnsureRunwayGeometry(a);

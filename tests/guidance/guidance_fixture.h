@@ -45,11 +45,11 @@ inline AircraftFix Aircraft(double lat, double lon, double track_deg, double kno
 inline const Waypoint* Int(const char* ident) {
   for (int i = 0; i < g_nav_db.intersection_count; ++i)
     if (std::strcmp(g_nav_db.intersections[i].ident, ident) == 0)
-      return reinterpret_cast<const Waypoint*>(&g_nav_db.intersections[i]);
+      return &g_nav_db.intersections[i];
   return nullptr;
 }
 
-inline FlightPlanEntry Entry(const Waypoint* w, int32_t type = kEntryIntersection) {
+inline FlightPlanEntry Entry(const Waypoint* w, PlanEntryType type = kEntryIntersection) {
   FlightPlanEntry e{};
   e.type = type;
   e.waypoint = w;

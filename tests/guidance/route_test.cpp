@@ -1,11 +1,21 @@
 // The active route's rules: which leg is active, the three navigation types and their
 // hand-overs, OBS mode, the course-change message and the waypoint alert.
 #include <string>
+#include <type_traits>
 
 #include "guidance/guidance_fixture.h"
 
 namespace guidance_test {
 namespace {
+
+// Navigation types and modes are named: a bare number does not compile where one is asked for.
+static_assert(!std::is_invocable_v<decltype(&DeactivateLeg), int>);
+static_assert(std::is_invocable_v<decltype(&DeactivateLeg), NavType>);
+static_assert(!std::is_invocable_v<decltype(&ActivateLeg), const FlightPlanEntry&,
+                                   const FlightPlanEntry&, int, const AircraftFix&>);
+static_assert(!std::is_invocable_v<decltype(&SetNavigationMode), int>);
+static_assert(std::is_same_v<decltype(NavigationMode()), NavMode>);
+static_assert(std::is_same_v<decltype(NavigationType()), NavType>);
 
 // A route east along 55 N, then north-east, north and west; X lies off the route.
 class RouteTest : public GuidanceTest {

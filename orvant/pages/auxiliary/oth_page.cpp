@@ -18,12 +18,12 @@ constexpr int kLines = 5;
 constexpr int kNoPlan = -1;
 
 // The kinds' blocks in list order, and each kind's letter (by kind 0 NDB .. 4 SUP).
-constexpr int32_t kKindOrder[] = {kAirport, kVor, kNdb, kIntersection, kSupplemental};
+constexpr WaypointKind kKindOrder[] = {kAirport, kVor, kNdb, kIntersection, kSupplemental};
 constexpr char kKindLetters[] = "NVAIS";
 
 struct UserWaypointEntry {
   int32_t slot;
-  int32_t kind;
+  WaypointKind kind;
   int32_t plan;  // lowest flight plan holding it, or kNoPlan
 };
 
@@ -39,12 +39,12 @@ struct UserWaypointList {
 UserWaypointList g_oth = {};
 
 const Waypoint* RecordOf(const UserWaypointEntry& e) {
-  return reinterpret_cast<const Waypoint*>(UserSlot(-1 - e.slot));
+  return UserSlot(-1 - e.slot);
 }
 
 void Rebuild() {
   g_oth.count = 0;
-  for (int32_t kind : kKindOrder) {
+  for (WaypointKind kind : kKindOrder) {
     int32_t n = UserTypeCount(kind);
     for (int32_t j = 0; j < n && g_oth.count < kUserStoreCapacity; ++j) {
       int32_t local = UserOfType(kind, j);

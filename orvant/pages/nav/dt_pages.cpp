@@ -102,7 +102,7 @@ CompanionFigure FigureFor(int plan, int index, const AircraftSnapshot& s) {
     f.nm = e.cumulative_nm;
     return f;
   }
-  int type = NavigationType();
+  NavType type = NavigationType();
   if (type != kNavPlan && type != kNavDirectPlan) return f;
   int active = ActiveIndex();
   if (index < active) return f;
@@ -193,7 +193,7 @@ void ClockRow(int row, const char* name, bool valid, int32_t h, int32_t m) {
 
 void DrawSummary(const AircraftSnapshot& s) {
   const FlightPlan* p = PlanAt(0);
-  int type = NavigationType();
+  NavType type = NavigationType();
   int active = ActiveIndex();
   if ((type != kNavPlan && type != kNavDirectPlan) || !LegActive() || p->count <= 0 ||
       active < 0 || active >= p->count || p->entries[active].waypoint == nullptr) {

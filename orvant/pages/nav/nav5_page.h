@@ -36,7 +36,7 @@ void DrawNav5(int column);
 void MapRangeReset();
 // A combined layout was chosen: the single-window map cursors go off.
 void MapCursorsOff();
-// Back to the state of a fresh module (-10 and -7).
+// Back to the state of a fresh module (kEventInitialise and kEventPowerOff).
 void ResetMapState();
 
 // The map state (inspection by tests and the renderer's publisher).

@@ -53,7 +53,7 @@ struct ActState {
 ActState g_act;
 
 const AirportRecord* ShownAirport() {
-  return g_act.kind == kAirport ? reinterpret_cast<const AirportRecord*>(g_act.shown.waypoint) : nullptr;
+  return g_act.kind == kAirport ? static_cast<const AirportRecord*>(g_act.shown.waypoint) : nullptr;
 }
 
 int RunwaySubPages(const AirportRecord* a) { return (a->runway_count + 1) / 2 + 1; }
@@ -164,13 +164,13 @@ void DrawWaypoint() {
       AptPageDrawAt(ShownAirport(), g_act.apt_page, g_act.apt_sub_page, "APT 1");
       break;
     case kNdb:
-      NdbPageDraw(reinterpret_cast<const NdbRecord*>(w), "NDB  ");
+      NdbPageDraw(static_cast<const NdbRecord*>(w), "NDB  ");
       break;
     case kVor:
-      VorPageDraw(reinterpret_cast<const VorRecord*>(w), "VOR  ");
+      VorPageDraw(static_cast<const VorRecord*>(w), "VOR  ");
       break;
     case kIntersection:
-      IntPageDraw(reinterpret_cast<const PointRecord*>(w), "INT  ");
+      IntPageDraw(static_cast<const PointRecord*>(w), "INT  ");
       break;
     default:
       break;  // the SUP page offers no drawing of a given record: its label only
@@ -207,7 +207,7 @@ void Draw() {
   int kind = g_act.kind >= 0 && g_act.kind < kWaypointKindCount ? g_act.kind : kIntersection;
   PutText(0, kCol, 0, "%-3s %-5.5s %c", mark, g_act.shown.waypoint->ident, kKindLetters[kind]);
   SetAttr(0, kAlertCol, 1, WaypointAlert(FixOf(StepAircraft())) ? kAttrBlink : 0);
-  if (g_act.kind == kVor && reinterpret_cast<const VorRecord*>(g_act.shown.waypoint)->has_dme)
+  if (g_act.kind == kVor && static_cast<const VorRecord*>(g_act.shown.waypoint)->has_dme)
     PutChar(0, kDmeCol, 'D');
   PutText(kLabelRow, kLabelCol, 0, "ACT");
   Publish();

@@ -31,7 +31,7 @@ constexpr int kLeftWindowLastColumn = 10;
 constexpr int kLeftLabelLastColumn = 4;  // the left page's label on the mode line
 
 struct DirectToState {
-  int32_t return_page;
+  enum LeftGroupType return_page;
   FlightPlanEntry candidate;
   bool plan_waypoint;
   bool cancel_requested;
@@ -57,7 +57,7 @@ void ChooseProposal() {
   g_dt.plan_waypoint = false;
   const WaypointRef right = CurrentRightWaypoint();
   if (right.record != nullptr) {
-    g_dt.candidate.type = right.kind;
+    g_dt.candidate.type = static_cast<PlanEntryType>(right.kind);
     g_dt.candidate.waypoint = right.record;
     return;
   }
@@ -178,7 +178,7 @@ void Activate() {
     }
     if (leg->distance_nm > kObsFarNm) AddMessage("OBS WPT \a 200NM");
   }
-  int32_t back = g_dt.return_page;
+  enum LeftGroupType back = g_dt.return_page;
   Leave();
   bool both_maps = back == kLeftNav && NavPageNumber(kWindowLeft) == 5 &&
                    RightGroupType() == kRightNav && NavPageNumber(kWindowRight) == 5;
@@ -198,7 +198,7 @@ bool TakeTyped() {
   if (g_dt.match_count == 1) {
     g_dt.entry.active = false;
     g_dt.candidate = FlightPlanEntry{};
-    g_dt.candidate.type = g_dt.matches[0].kind;
+    g_dt.candidate.type = EntryTypeOf(g_dt.matches[0].kind);
     g_dt.candidate.waypoint = g_dt.matches[0].record;
     g_dt.plan_waypoint = false;
     ShowCandidate();
@@ -256,7 +256,7 @@ int DirectToPageHandler(int code) {
       if (k < 0 || k >= g_dt.match_count) return DirectToPageHandler(kKeyClear);
       g_dt.entry.active = false;
       g_dt.candidate = FlightPlanEntry{};
-      g_dt.candidate.type = g_dt.matches[k].kind;
+      g_dt.candidate.type = EntryTypeOf(g_dt.matches[k].kind);
       g_dt.candidate.waypoint = g_dt.matches[k].record;
       Draw();
       ShowCandidate();

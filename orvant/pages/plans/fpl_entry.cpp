@@ -95,7 +95,7 @@ void DrawCandidate() {
 
 void StartConfirmation(const IdentMatch& m) {
   g_fpl.candidate = FlightPlanEntry{};
-  g_fpl.candidate.type = m.kind;
+  g_fpl.candidate.type = EntryTypeOf(m.kind);
   g_fpl.candidate.waypoint = m.record;
   SaveScreen();
   g_fpl.confirming = true;
@@ -112,10 +112,10 @@ double NmFromAircraft(const Waypoint* w) {
 
 const char* RegionOf(const IdentMatch& m) {
   switch (m.kind) {
-    case kNdb: return reinterpret_cast<const NdbRecord*>(m.record)->region;
-    case kVor: return reinterpret_cast<const VorRecord*>(m.record)->region;
-    case kAirport: return reinterpret_cast<const AirportRecord*>(m.record)->region;
-    default: return reinterpret_cast<const PointRecord*>(m.record)->region;
+    case kNdb: return static_cast<const NdbRecord*>(m.record)->region;
+    case kVor: return static_cast<const VorRecord*>(m.record)->region;
+    case kAirport: return static_cast<const AirportRecord*>(m.record)->region;
+    default: return static_cast<const PointRecord*>(m.record)->region;
   }
 }
 
@@ -189,7 +189,7 @@ void InsertRightWaypoint() {
   if (!InsertEntry(plan, i, kEntryEmpty, nullptr)) return;
   if (plan == 0) NoteFpl0Insert(i);
   g_fpl.candidate = FlightPlanEntry{};
-  g_fpl.candidate.type = shown.kind;
+  g_fpl.candidate.type = static_cast<PlanEntryType>(shown.kind);
   g_fpl.candidate.waypoint = shown.record;
   WriteCandidate();
 }

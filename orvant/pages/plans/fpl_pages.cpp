@@ -40,7 +40,7 @@ void UpdateMask() {
 }
 
 bool FlightPlanNavigation() {
-  int t = NavigationType();
+  NavType t = NavigationType();
   return t == kNavPlan || t == kNavDirectPlan;
 }
 

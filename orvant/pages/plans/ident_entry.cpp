@@ -11,7 +11,7 @@
 
 namespace {
 
-int32_t KindOf(GlobalIndex g) {
+WaypointKind KindOf(GlobalIndex g) {
   int32_t local = 0;
   if (IsNdbIndex(g, &local)) return kNdb;
   if (IsVorIndex(g, &local)) return kVor;

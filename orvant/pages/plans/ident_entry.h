@@ -32,7 +32,7 @@ void MoveIdentColumn(IdentEntry* e, int step);
 // The records of the current field text (exact ident, or the completion), each with its kind;
 // count 0 when there is none. At most `cap` are given.
 struct IdentMatch {
-  int32_t kind;  // WaypointKind
+  WaypointKind kind;
   const Waypoint* record;
 };
 int IdentMatches(const IdentEntry& e, IdentMatch* out, int cap);

@@ -6,7 +6,7 @@
 //
 // Reads: the program path (the simulator's folder), the computer's local date, the database
 // files. Writes: the back buffer and the published screen, the layout mode, DeviceState on ENT,
-// the in-memory database (LoadDatabase), the page dispatcher (reset with -10).
+// the in-memory database (LoadDatabase), the page dispatcher (reset with kEventInitialise).
 //
 // Worker thread.
 #pragma once

@@ -3,8 +3,9 @@
 // Worker thread.
 //
 // Self-test page: takes the right outer knob (8/16), the right inner knob (32/64) and ENT (128);
-// answers -10 (initialise). ENT on the approval field runs the database check and sets the next
-// DeviceState. The entry fields answer -10 (start an entry) and -11 (is it complete: 1/0).
+// answers kEventInitialise. ENT on the approval field runs the database check and sets the next
+// DeviceState. The entry fields answer kEventInitialise (start an entry) and kEventEntryComplete
+// (is it complete: 1/0).
 #pragma once
 
 // Power check, when the device is switched on: the fixed warm-up screen, published.

@@ -53,7 +53,7 @@ struct AptState {
 };
 AptState g_apt = {kInitialPage, kSubPageNone, 0};
 
-const AirportRecord* AsAirport(const Waypoint* w) { return reinterpret_cast<const AirportRecord*>(w); }
+const AirportRecord* AsAirport(const Waypoint* w) { return static_cast<const AirportRecord*>(w); }
 
 int Runways(const AirportRecord* a) {
   return a != nullptr && a->runways != nullptr ? std::max(a->runway_count, 0) : 0;
@@ -421,11 +421,11 @@ int AptPageHandler(int code) {
 
 namespace {
 
-WaypointRef AptOnView() { return {reinterpret_cast<const Waypoint*>(AptPageCurrent()), kAirport}; }
+WaypointRef AptOnView() { return {AptPageCurrent(), kAirport}; }
 
 bool ShowApt(WaypointRef ref) {
   if (ref.kind != kAirport) return false;
-  AptPageDrawAt(reinterpret_cast<const AirportRecord*>(ref.record), 1, 1, "APT 1");
+  AptPageDrawAt(static_cast<const AirportRecord*>(ref.record), 1, 1, "APT 1");
   return true;
 }
 
@@ -445,7 +445,7 @@ void AptPageDrawAt(const AirportRecord* airport, int page, int sub_page, const c
   g_apt.page = std::clamp(page, kFirstPage, kLastPage);
   g_apt.sub_page = sub_page;
   g_apt.sub_count = g_apt.page == kComPage ? ComSubCount(airport) : RunwaySubCount(airport);
-  DrawAirport(reinterpret_cast<const Waypoint*>(airport), label != nullptr ? label : "APT 1");
+  DrawAirport(airport, label != nullptr ? label : "APT 1");
   g_apt = saved;
   g_apt_selection = saved_selection;
 }

@@ -23,10 +23,10 @@ constexpr int kHzPerMhz = 1000000;
 constexpr int kHzPerHundredthMhz = 10000;
 constexpr int kHzPerTenthKhz = 100;
 constexpr int kVorClassColumn = 21;
-constexpr const char* kVorClassLetters[] = {"U", "T", "L", "H"};
+constexpr const char* kVorClassLetters[] = {"U", "T", "L", "H"};  // kVorClassUnknown .. High
 
 const char* VorClass(int32_t type) {
-  return type >= 0 && type < 4 ? kVorClassLetters[type] : " ";
+  return type >= kVorClassUnknown && type <= kVorClassHigh ? kVorClassLetters[type] : " ";
 }
 
 // The entry of a nearest position, or nullptr past the end of the list.
@@ -61,16 +61,16 @@ void NdbFrequencyText(int32_t hz, char* out) {
   }
 }
 
-void DrawNdb(const Waypoint* w, const char* label) { NdbPageDraw(reinterpret_cast<const NdbRecord*>(w), label); }
-void DrawVor(const Waypoint* w, const char* label) { VorPageDraw(reinterpret_cast<const VorRecord*>(w), label); }
+void DrawNdb(const Waypoint* w, const char* label) { NdbPageDraw(static_cast<const NdbRecord*>(w), label); }
+void DrawVor(const Waypoint* w, const char* label) { VorPageDraw(static_cast<const VorRecord*>(w), label); }
 void DrawInt(const Waypoint* w, const char* label) {
-  IntPageDraw(reinterpret_cast<const PointRecord*>(w), label);
+  IntPageDraw(static_cast<const PointRecord*>(w), label);
 }
 void DrawNdbNearest(const Waypoint* w, int position, const char* label) {
-  NdbPageDrawNearest(reinterpret_cast<const NdbRecord*>(w), position, label);
+  NdbPageDrawNearest(static_cast<const NdbRecord*>(w), position, label);
 }
 void DrawVorNearest(const Waypoint* w, int position, const char* label) {
-  VorPageDrawNearest(reinterpret_cast<const VorRecord*>(w), position, label);
+  VorPageDrawNearest(static_cast<const VorRecord*>(w), position, label);
 }
 
 const WaypointPageKind kNdbKind = {kNdb, kRightNdb, "NDB  ", "NO NDB WPTS", 3, true, kWptMaskIdle,
@@ -101,25 +101,25 @@ int IntPageHandler(int code) {
 
 namespace {
 
-WaypointRef NdbOnView() { return {reinterpret_cast<const Waypoint*>(NdbPageCurrent()), kNdb}; }
-WaypointRef VorOnView() { return {reinterpret_cast<const Waypoint*>(VorPageCurrent()), kVor}; }
+WaypointRef NdbOnView() { return {NdbPageCurrent(), kNdb}; }
+WaypointRef VorOnView() { return {VorPageCurrent(), kVor}; }
 WaypointRef IntOnView() {
-  return {reinterpret_cast<const Waypoint*>(IntPageCurrent()), kIntersection};
+  return {IntPageCurrent(), kIntersection};
 }
 
 bool ShowNdb(WaypointRef ref) {
   if (ref.kind != kNdb) return false;
-  NdbPageDraw(reinterpret_cast<const NdbRecord*>(ref.record), "NDB  ");
+  NdbPageDraw(static_cast<const NdbRecord*>(ref.record), "NDB  ");
   return true;
 }
 bool ShowVor(WaypointRef ref) {
   if (ref.kind != kVor) return false;
-  VorPageDraw(reinterpret_cast<const VorRecord*>(ref.record), "VOR  ");
+  VorPageDraw(static_cast<const VorRecord*>(ref.record), "VOR  ");
   return true;
 }
 bool ShowInt(WaypointRef ref) {
   if (ref.kind != kIntersection) return false;
-  IntPageDraw(reinterpret_cast<const PointRecord*>(ref.record), "INT  ");
+  IntPageDraw(static_cast<const PointRecord*>(ref.record), "INT  ");
   return true;
 }
 
@@ -135,9 +135,9 @@ constinit const PageGroup kIntPageGroup = {.type = kRightInt, .handler = IntPage
                                            .mask = &g_int_page_mask, .notices = kNoticePowerOn,
                                            .current = IntOnView, .show = ShowInt};
 
-const NdbRecord* NdbPageCurrent() { return reinterpret_cast<const NdbRecord*>(g_ndb_state.current); }
-const VorRecord* VorPageCurrent() { return reinterpret_cast<const VorRecord*>(g_vor_state.current); }
-const PointRecord* IntPageCurrent() { return reinterpret_cast<const PointRecord*>(g_int_state.current); }
+const NdbRecord* NdbPageCurrent() { return static_cast<const NdbRecord*>(g_ndb_state.current); }
+const VorRecord* VorPageCurrent() { return static_cast<const VorRecord*>(g_vor_state.current); }
+const PointRecord* IntPageCurrent() { return static_cast<const PointRecord*>(g_int_state.current); }
 
 void NdbPageDraw(const NdbRecord* ndb, const char* label) {
   if (ndb == nullptr) {
@@ -150,7 +150,7 @@ void NdbPageDraw(const NdbRecord* ndb, const char* label) {
   PutNameRows(ndb->name);
   PutText(3, 12, 0, "FREQ %6s", freq);
   PutLatLonRows(ndb->lat, ndb->lon);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(ndb), label);
+  PutMarkerAndLabel(ndb, label);
 }
 
 void VorPageDraw(const VorRecord* vor, const char* label) {
@@ -161,7 +161,7 @@ void VorPageDraw(const VorRecord* vor, const char* label) {
   PutVorIdentRows(vor);
   PutVorFrequencyRow(vor, vor->variation);
   PutLatLonRows(vor->lat, vor->lon);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(vor), label);
+  PutMarkerAndLabel(vor, label);
 }
 
 void IntPageDraw(const PointRecord* point, const char* label) {
@@ -174,7 +174,7 @@ void IntPageDraw(const PointRecord* point, const char* label) {
   PutText(2, 12, 0, "RAD: ---.-%c", kCharDegree);
   PutText(3, 12, 0, "DIS:---.-NM");
   PutLatLonRows(point->lat, point->lon);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(point), label);
+  PutMarkerAndLabel(point, label);
 }
 
 void NdbPageDrawNearest(const NdbRecord* ndb, int position, const char* label) {
@@ -193,7 +193,7 @@ void NdbPageDrawNearest(const NdbRecord* ndb, int position, const char* label) {
     PutNearestBearingRows(*e);
   }
   SetAttr(0, kWptNearestColumn, 4, kAttrBlink);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(ndb), label);
+  PutMarkerAndLabel(ndb, label);
 }
 
 void VorPageDrawNearest(const VorRecord* vor, int position, const char* label) {
@@ -213,5 +213,5 @@ void VorPageDrawNearest(const VorRecord* vor, int position, const char* label) {
     PutNearestBearingRows(*e);
   }
   SetAttr(0, kWptNearestColumn, 4, kAttrBlink);
-  PutMarkerAndLabel(reinterpret_cast<const Waypoint*>(vor), label);
+  PutMarkerAndLabel(vor, label);
 }

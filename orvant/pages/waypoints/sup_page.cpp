@@ -33,7 +33,7 @@ constexpr int kLabelCol = 18;
 constexpr int kCrsrMarkCells = 4;  // "CRSR" of the label "CRSR "
 constexpr int kUserPosRow = 4;
 constexpr int kPresPosRow = 5;
-constexpr int32_t kNoOpener = -1;
+constexpr enum LeftGroupType kNoOpener = static_cast<enum LeftGroupType>(-1);
 constexpr int kMaxReferences = 32;
 constexpr double kKmPerNm = 1.852;
 
@@ -50,7 +50,7 @@ struct SupState {
   IdentMatch references[kMaxReferences];
   int reference_count;
   IdentMatch reference;  // record nullptr: none
-  int32_t opener;        // the left page that handed the ident over, or kNoOpener
+  enum LeftGroupType opener;  // the left page that handed the ident over, or kNoOpener
 };
 SupState g_sup = {};
 
@@ -58,7 +58,7 @@ bool CreateNewShown() { return g_sup.no_match || g_sup.current == nullptr; }
 
 const PointRecord* SupRecord(int32_t local) {
   if (local < 0) return UserSlot(local);
-  return reinterpret_cast<const PointRecord*>(RecordAt(kSupplemental, local));
+  return static_cast<const PointRecord*>(RecordAt(kSupplemental, local));
 }
 
 const PointRecord* FirstSup() {
@@ -196,7 +196,7 @@ void Draw() {
 }
 
 // Tells the page that handed the ident over, when it is still on view, that its waypoint exists.
-void TellOpener(int32_t opener) {
+void TellOpener(enum LeftGroupType opener) {
   if (opener == kNoOpener || LeftGroupType() != opener) return;
   if (opener == kLeftFpl || opener == kLeftDirectTo) SendToLeftPage(opener, kEventUserWaypointCreated);
 }
@@ -216,7 +216,7 @@ void Create(double lat, double lon) {
   if (result != kUserEditDone) return;
   // The new waypoint is current and the cursor off before the page that asked for it is told,
   // so that page reads the waypoint from SupPageCurrent.
-  int32_t opener = g_sup.opener;
+  enum LeftGroupType opener = g_sup.opener;
   g_sup.current = UserSlot(local);
   LeaveCursor();
   TellOpener(opener);
@@ -308,7 +308,7 @@ void FormInnerKnob(int code) {
 void ChooseNearestReference() {
   AircraftFix a = FixOf(StepAircraft());
   double best = 0;
-  g_sup.reference = IdentMatch{0, nullptr};
+  g_sup.reference = IdentMatch{};
   for (int i = 0; i < g_sup.reference_count; ++i) {
     const Waypoint* w = g_sup.references[i].record;
     double d = GreatCircleDistanceKm(a.lat, a.lon, w->lat, w->lon);
@@ -373,7 +373,7 @@ void FormEnt() {
 void FormClr() {
   if (g_sup.preview) {
     g_sup.preview = false;
-    g_sup.reference = IdentMatch{0, nullptr};
+    g_sup.reference = IdentMatch{};
     return;
   }
   if (g_sup.fields.editing || SupFormRowComplete(g_sup.fields, g_sup.row)) {
@@ -397,7 +397,7 @@ void CreationEnt() {
   ResetSupForm(&g_sup.fields);
   SelectFormRow(kUserPosRow);
   g_sup.reference_count = 0;
-  g_sup.reference = IdentMatch{0, nullptr};
+  g_sup.reference = IdentMatch{};
   g_sup.preview = false;
 }
 
@@ -426,12 +426,12 @@ uint32_t g_sup_page_mask = kIdleMask;
 namespace {
 
 WaypointRef SupOnView() {
-  return {reinterpret_cast<const Waypoint*>(SupPageCurrent()), kSupplemental};
+  return {SupPageCurrent(), kSupplemental};
 }
 
 bool ShowSup(WaypointRef ref) {
   if (ref.kind != kSupplemental) return false;
-  IntPageDraw(reinterpret_cast<const PointRecord*>(ref.record), "SUP  ");
+  IntPageDraw(static_cast<const PointRecord*>(ref.record), "SUP  ");
   return true;
 }
 
@@ -519,7 +519,7 @@ bool SupPreviewShown() { return g_sup.cursor && g_sup.form && g_sup.preview; }
 
 const PointRecord* SupPageCurrent() { return Busy() ? nullptr : g_sup.current; }
 
-int32_t SupStartCreation(const char* ident, int32_t opener) {
+SupStartAnswer SupStartCreation(const char* ident, enum LeftGroupType opener) {
   if (PullScanOn()) return kSupStartScanOn;
   if (Busy()) return kSupStartBusy;
   LeaveCursor();
@@ -538,6 +538,6 @@ int32_t SupStartCreation(const char* ident, int32_t opener) {
 }
 
 void SupPageDropUser(const Waypoint* w) {
-  if (w == nullptr || reinterpret_cast<const Waypoint*>(g_sup.current) != w) return;
+  if (w == nullptr || g_sup.current != w) return;
   g_sup.current = FirstSup();
 }

@@ -2,7 +2,7 @@
 
 #include "navdb/user_waypoints.h"
 
-UserEditResult CreateUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+UserEditResult CreateUserWaypoint(WaypointKind type, const char* ident, double lat, double lon,
                                   int32_t* local) {
   *local = 0;
   if (UserTotal() >= kUserStoreCapacity) return kUserEditFull;

@@ -17,5 +17,5 @@ enum UserEditResult : int32_t {
 inline constexpr int32_t kUserStoreCapacity = 250;
 
 // Adds a user waypoint of the given kind; *local gets -1 - k of its slot (0 when none).
-UserEditResult CreateUserWaypoint(int32_t type, const char* ident, double lat, double lon,
+UserEditResult CreateUserWaypoint(WaypointKind type, const char* ident, double lat, double lon,
                                   int32_t* local);

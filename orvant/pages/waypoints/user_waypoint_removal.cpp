@@ -32,7 +32,7 @@ bool DropFromPlans(const Waypoint* w) {
 UserEditResult RemoveUserWaypoint(int32_t k) {
   PointRecord* slot = UserSlot(-1 - k);
   if (slot == nullptr || slot->ident[0] == '\0') return kUserEditRefused;
-  const Waypoint* w = reinterpret_cast<const Waypoint*>(slot);
+  const Waypoint* w = slot;
   const UserChange change = DeleteUserWaypoint(k);
   if (change == kUserFileNotWritten) return kUserEditNotWritten;
   if (change != kUserChangeDone) return kUserEditRefused;

@@ -311,7 +311,7 @@ void PullScan(const WaypointPageKind& k, WaypointPageState* s) {
 const Waypoint* WaypointAtLocal(WaypointKind kind, int32_t local) {
   if (kind == kSupplemental && local < 0) {
     const PointRecord* u = UserSlotAt(-1 - local);
-    return u != nullptr && u->ident[0] != '\0' ? reinterpret_cast<const Waypoint*>(u) : nullptr;
+    return u != nullptr && u->ident[0] != '\0' ? u : nullptr;
   }
   return RecordAt(kind, local);
 }
@@ -321,15 +321,15 @@ bool SameWaypoint(WaypointKind kind, const Waypoint* a, const Waypoint* b) {
   if (a == b) return true;
   switch (kind) {
     case kNdb: {
-      auto x = reinterpret_cast<const NdbRecord*>(a), y = reinterpret_cast<const NdbRecord*>(b);
+      auto x = static_cast<const NdbRecord*>(a), y = static_cast<const NdbRecord*>(b);
       return x->frequency == y->frequency && x->lat == y->lat && x->lon == y->lon;
     }
     case kVor: {
-      auto x = reinterpret_cast<const VorRecord*>(a), y = reinterpret_cast<const VorRecord*>(b);
+      auto x = static_cast<const VorRecord*>(a), y = static_cast<const VorRecord*>(b);
       return x->frequency == y->frequency && x->lat == y->lat && x->lon == y->lon;
     }
     case kAirport: {
-      auto x = reinterpret_cast<const AirportRecord*>(a), y = reinterpret_cast<const AirportRecord*>(b);
+      auto x = static_cast<const AirportRecord*>(a), y = static_cast<const AirportRecord*>(b);
       return std::strcmp(x->ident, y->ident) == 0 && x->runway_count == y->runway_count &&
              x->com_count == y->com_count;
     }

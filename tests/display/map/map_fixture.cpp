@@ -62,8 +62,8 @@ void AddRoutePoint(MapInputs* in, const char* ident, double brg, double nm) {
   p.record = NewRecord(p.lat, p.lon, ident);
 }
 
-void AddStation(MapInputs* in, const char* ident, int32_t kind, double brg, double nm,
-                int32_t vor_type) {
+void AddStation(MapInputs* in, const char* ident, MapSymbolKind kind, double brg, double nm,
+                VorClassCode vor_type) {
   if (in->candidate_count >= kMapMaxCandidates) return;
   MapCandidate& c = in->candidates[in->candidate_count++];
   Destination(in->lat, in->lon, brg, nm, &c.lat, &c.lon);
@@ -98,8 +98,8 @@ MapInputs FlyingScene() {
   ActivatePoint(&in, 2);
   AddStation(&in, "SHR", kSymbolVor, 100, 7);
   AddStation(&in, "MOS", kSymbolVor, 250, 11);
-  AddStation(&in, "KLN", kSymbolVor, 30, 25, 2);
-  AddStation(&in, "TV", kSymbolVor, 300, 14, 1);
+  AddStation(&in, "KLN", kSymbolVor, 30, 25, kVorClassLow);
+  AddStation(&in, "TV", kSymbolVor, 300, 14, kVorClassTerminal);
   AddStation(&in, "NW", kSymbolNdb, 320, 6);
   AddStation(&in, "BW", kSymbolNdb, 130, 3);
   AddStation(&in, "OD", kSymbolNdb, 200, 15);

@@ -22,8 +22,8 @@ MapInputs AircraftOnly();
 // Appends a route point at brg/nm from the aircraft.
 void AddRoutePoint(MapInputs* in, const char* ident, double brg, double nm);
 // Appends a nearest-list station at brg/nm from the aircraft.
-void AddStation(MapInputs* in, const char* ident, int32_t kind, double brg, double nm,
-                int32_t vor_type = 3);
+void AddStation(MapInputs* in, const char* ident, MapSymbolKind kind, double brg, double nm,
+                VorClassCode vor_type = kVorClassHigh);
 // Makes point i of the route the active waypoint of a flight-plan leg.
 void ActivatePoint(MapInputs* in, int i);
 // A flying scene: a five-point route through the aircraft's area with the leg to point 2

@@ -168,7 +168,7 @@ MapView CrowdedView(double range, int32_t orientation) {
   v.picture.leg_count = 1;
   struct Sym {
     const char* ident;
-    int32_t kind;
+    MapSymbolKind kind;
     double x, y;
   } const syms[] = {
       {"UUPI", kSymbolAirport, 26, 4},   {"UUBW", kSymbolAirport, -16, -27}, {"UUDD", kSymbolAirport, -8, -27},

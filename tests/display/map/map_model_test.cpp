@@ -215,7 +215,9 @@ TEST(MapLists, CapacitiesHold) {
   }
   in.runways = runways;
   in.runway_count = 40;
-  for (int i = 0; i < kMapMaxCandidates; ++i) AddStation(&in, "S", i % 3, i * 13.0, 50 + i);
+  for (int i = 0; i < kMapMaxCandidates; ++i) {
+    AddStation(&in, "S", static_cast<MapSymbolKind>(i % 3), i * 13.0, 50 + i);
+  }
   MapState s;
   s.orientation = kMapNorthUp;
   s.vor_filter = kVorTlh;
@@ -276,9 +278,9 @@ TEST(MapLists, RunwaysOnlyAtShortRangeWithTheirLabels) {
 TEST(MapLists, SymbolFilters) {
   MapInputs in = AircraftOnly();
   AddRoutePoint(&in, "WPT", 45, 5);
-  AddStation(&in, "T", kSymbolVor, 0, 3, 1);
-  AddStation(&in, "L", kSymbolVor, 90, 3, 2);
-  AddStation(&in, "H", kSymbolVor, 180, 3, 3);
+  AddStation(&in, "T", kSymbolVor, 0, 3, kVorClassTerminal);
+  AddStation(&in, "L", kSymbolVor, 90, 3, kVorClassLow);
+  AddStation(&in, "H", kSymbolVor, 180, 3, kVorClassHigh);
   AddStation(&in, "NDB", kSymbolNdb, 270, 3);
   AddStation(&in, "APT", kSymbolAirport, 300, 3);
   AddStation(&in, "NEAR", kSymbolNdb, 45, 5.05);  // same 0.1-degree cell as WPT

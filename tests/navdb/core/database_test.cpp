@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "navdb/cell_grid.h"
@@ -21,7 +23,7 @@ class NavDatabaseTest : public testing::Test {
  protected:
   void TearDown() override { UnloadDatabase(); }
 
-  std::vector<int32_t> Find(int32_t kind, const char* text) {
+  std::vector<int32_t> Find(WaypointKind kind, const char* text) {
     int32_t count = -1;
     const int32_t* list = FindByIdent(kind, text, &count);
     if (!list) {
@@ -31,6 +33,90 @@ class NavDatabaseTest : public testing::Test {
     return std::vector<int32_t>(list, list + count);
   }
 };
+
+// The records as they were laid out before they took the Waypoint header as their base: every
+// field must stay where it was.
+struct FlatNdb {
+  char ident[kIdentSize];
+  double lon, lat;
+  char region[kIdentSize], airport[kIdentSize];
+  int32_t frequency;
+  char name[kShortTextSize];
+};
+struct FlatVor {
+  char ident[kIdentSize];
+  double lon, lat;
+  int32_t frequency, type;
+  char region[kIdentSize], airport[kIdentSize], name[kShortTextSize];
+  int32_t has_dme;
+  double variation;
+};
+struct FlatAirport {
+  char ident[kIdentSize];
+  double lon, lat, elevation;
+  char name[kLongTextSize], city[kLongTextSize], country[kLongTextSize], region[kLongTextSize];
+  int32_t runway_count, runway_geometry_pending;
+  RunwayRecord* runways;
+  int32_t com_count;
+  ComRecord* coms;
+  double diagram_extent;
+  NameList *sid_names, *star_names;
+};
+struct FlatPoint {
+  char ident[kIdentSize];
+  double lon, lat;
+  char region[kIdentSize], airport[kIdentSize];
+  int32_t type, routes, origin;
+};
+
+template <typename Record>
+std::ptrdiff_t At(const Record& r, const void* field) {
+  return static_cast<const char*>(field) - reinterpret_cast<const char*>(&r);
+}
+
+#define EXPECT_SAME_PLACE(flat, field) EXPECT_EQ(At(r, &r.field), offsetof(flat, field)) << #field
+
+TEST(RecordLayoutTest, RecordsKeepTheFieldPlacesOfTheirFlatLayout) {
+  {
+    NdbRecord r{};
+    EXPECT_EQ(sizeof r, sizeof(FlatNdb));
+    EXPECT_SAME_PLACE(FlatNdb, ident);
+    EXPECT_SAME_PLACE(FlatNdb, lat);
+    EXPECT_SAME_PLACE(FlatNdb, region);
+    EXPECT_SAME_PLACE(FlatNdb, frequency);
+    EXPECT_SAME_PLACE(FlatNdb, name);
+  }
+  {
+    VorRecord r{};
+    EXPECT_EQ(sizeof r, sizeof(FlatVor));
+    EXPECT_SAME_PLACE(FlatVor, lon);
+    EXPECT_SAME_PLACE(FlatVor, frequency);
+    EXPECT_SAME_PLACE(FlatVor, name);
+    EXPECT_SAME_PLACE(FlatVor, variation);
+  }
+  {
+    AirportRecord r{};
+    EXPECT_EQ(sizeof r, sizeof(FlatAirport));
+    EXPECT_SAME_PLACE(FlatAirport, elevation);
+    EXPECT_SAME_PLACE(FlatAirport, runway_geometry_pending);
+    EXPECT_SAME_PLACE(FlatAirport, star_names);
+  }
+  {
+    PointRecord r{};
+    EXPECT_EQ(sizeof r, sizeof(FlatPoint));
+    EXPECT_SAME_PLACE(FlatPoint, region);
+    EXPECT_SAME_PLACE(FlatPoint, type);
+    EXPECT_SAME_PLACE(FlatPoint, origin);
+  }
+  // A record is a Waypoint at its own address; the header needs no cast.
+  PointRecord p{};
+  const Waypoint* w = &p;
+  EXPECT_EQ(static_cast<const void*>(w), static_cast<const void*>(&p));
+  EXPECT_EQ(static_cast<const PointRecord*>(w), &p);
+}
+
+// Lookups by kind take a WaypointKind, never a bare number.
+static_assert(!std::is_invocable_v<decltype(&FindByIdent), int, const char*, int32_t*>);
 
 TEST(PackedIdentTest, KnownKeysAndAlphabet) {
   EXPECT_EQ(PackedIdent("UUEE"), 0x3703E00u);
@@ -80,10 +166,10 @@ TEST_F(NavDatabaseTest, GlobalIndexSpaceAndIndexTests) {
   EXPECT_FALSE(IsNdbIndex(-1, &local));
   EXPECT_EQ(KindOfIndex(4, &local), kIntersection);
   EXPECT_EQ(KindOfIndex(6, &local), 0);  // supplementals and users answer 0
-  EXPECT_EQ(RecordAt(kVor, 0), reinterpret_cast<Waypoint*>(&g_nav_db.vors[0]));
+  EXPECT_EQ(RecordAt(kVor, 0), &g_nav_db.vors[0]);
   EXPECT_EQ(RecordAt(kVor, 1), nullptr);
   EXPECT_EQ(RecordAt(kVor, -1), nullptr);
-  EXPECT_EQ(RecordAtGlobal(7 + 3), reinterpret_cast<Waypoint*>(&g_nav_db.users[3]));
+  EXPECT_EQ(RecordAtGlobal(7 + 3), &g_nav_db.users[3]);
 }
 
 TEST_F(NavDatabaseTest, DuplicateVorsInOneCellKeepTheFirst) {
@@ -148,14 +234,14 @@ TEST_F(NavDatabaseTest, PrefixSearchWhenNoExactIdent) {
        {{"S1", 1, 1}, {"S2", 1, 1}});
   ASSERT_TRUE(BuildIndexes());
   struct Row {
-    int32_t kind;
+    WaypointKind kind;
     const char* text;
     std::vector<int32_t> expected;
   } rows[] = {
       {kAirport, "K", {1}},       {kAirport, "KJ", {2}}, {kAirport, "", {0}}, {kAirport, "X", {}},
       {kAirport, "KBOSX", {}},    {kAirport, "kbos", {}},  // case-sensitive prefix
       {kSupplemental, "S", {0}},  {kNdb, "", {}},          // an empty kind finds nothing
-      {7, "K", {}},               {-1, "K", {}},
+      {static_cast<WaypointKind>(7), "K", {}}, {static_cast<WaypointKind>(-1), "K", {}},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Find(r.kind, r.text), r.expected) << r.kind << " '" << r.text << "'";
@@ -182,7 +268,7 @@ TEST_F(NavDatabaseTest, IndexAndUnindexAUserWaypoint) {
   Fill({}, {}, {}, {}, {});
   ASSERT_TRUE(BuildIndexes());
   small_db::SetUser(7, "MYWPT", kSupplemental, 45.5, -73.5);
-  const Waypoint* header = reinterpret_cast<Waypoint*>(&g_nav_db.users[7]);
+  const Waypoint* header = &g_nav_db.users[7];
   EXPECT_EQ(IndexRecord(TotalRecordCount() + 7, -1, 7, header), 1);
   EXPECT_EQ(Find(kSupplemental, "MYWPT"), (std::vector<int32_t>{-8}));
   EXPECT_EQ(CellAt(-73.5, 45.5).count, 1);

@@ -412,7 +412,7 @@ TEST_F(LoadedWorld, IndexBuildMatchesEnteringRecordsOneByOne) {
       ASSERT_GE(IndexRecord(global, kind, local, RecordAt(kind, local)), 0);
     }
   }
-  ASSERT_EQ(IndexRecord(global + 3, -1, 3, reinterpret_cast<Waypoint*>(&g_nav_db.users[3])), 1);
+  ASSERT_EQ(IndexRecord(global + 3, -1, 3, &g_nav_db.users[3]), 1);
   Snapshot single = take();
 
   EXPECT_EQ(swept.airport_order, single.airport_order);

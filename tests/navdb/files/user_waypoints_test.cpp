@@ -39,7 +39,7 @@ TEST_F(UserWaypoints, NoFileGivesFreeSlotsAndTheFirstAdditionCreatesIt) {
   Load("");
   EXPECT_EQ(UserTotal(), 0);
   EXPECT_EQ(g_nav_db.users[0].type, -1);
-  EXPECT_EQ(AddUserWaypoint(4, "HOME", 55.5, 37.25), -1);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "HOME", 55.5, 37.25), -1);
   EXPECT_EQ(Slot(0), "Lat=[55.500000] Lon=[37.250000] ICAO_ID=[HOME] USRTYPE=[4]");
   EXPECT_EQ(Slot(1), "<missing>");
   // The new waypoint is found by ident as a SUP-kind user waypoint.
@@ -59,17 +59,17 @@ TEST_F(UserWaypoints, NullSlotsAndSlotReuse) {
        "Point.8=Lat=[1.000000] Lon=[2.000000] ICAO_ID=[EIGHT] USRTYPE=[4]\r\n");
   EXPECT_EQ(g_nav_db.users[7].ident[0], '\0');
   EXPECT_STREQ(g_nav_db.users[8].ident, "EIGHT");
-  EXPECT_EQ(UserTypeCount(4), 1);
+  EXPECT_EQ(UserTypeCount(kSupplemental), 1);
   // The next addition takes the lowest free slot.
-  EXPECT_EQ(AddUserWaypoint(4, "P0", 1, 1), -1);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "P0", 1, 1), -1);
   for (int k = 1; k < 5; ++k) {
     std::string ident = "P" + std::to_string(k);
-    EXPECT_EQ(AddUserWaypoint(4, ident.c_str(), 1, 1), -1 - k);
+    EXPECT_EQ(AddUserWaypoint(kSupplemental, ident.c_str(), 1, 1), -1 - k);
   }
   DeleteUserWaypoint(3);
   EXPECT_EQ(Slot(3), "NULL");  // written as NULL, not removed
-  EXPECT_EQ(UserTypeCount(4), 5);
-  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3), -4);  // slot 3 again
+  EXPECT_EQ(UserTypeCount(kSupplemental), 5);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "NEW", 3, 3), -4);  // slot 3 again
   int32_t count = 0;
   EXPECT_EQ(FindByIdent(kSupplemental, "P3", &count), nullptr);
   ASSERT_NE(FindByIdent(kSupplemental, "NEW", &count), nullptr);
@@ -77,17 +77,17 @@ TEST_F(UserWaypoints, NullSlotsAndSlotReuse) {
 
 TEST_F(UserWaypoints, PerTypeListsAreSortedByIdentIgnoringCase) {
   Load("");
-  ASSERT_EQ(AddUserWaypoint(4, "ZZZ", 1, 1), -1);
-  ASSERT_EQ(AddUserWaypoint(4, "AAA", 1, 1), -2);
-  ASSERT_EQ(AddUserWaypoint(1, "mmm", 1, 1), -3);
-  ASSERT_EQ(AddUserWaypoint(1, "BBB", 1, 1), -4);
-  EXPECT_EQ(UserTypeCount(4), 2);
-  EXPECT_EQ(UserOfType(4, 0), -2);  // slot 1, AAA
-  EXPECT_EQ(UserOfType(4, 1), -1);  // slot 0, ZZZ
-  EXPECT_STREQ(UserRecordOfType(1, 0)->ident, "BBB");
-  EXPECT_STREQ(UserRecordOfType(1, 1)->ident, "mmm");
-  EXPECT_EQ(UserOfType(4, 2), 0);
-  EXPECT_EQ(UserOfType(7, 0), 0);
+  ASSERT_EQ(AddUserWaypoint(kSupplemental, "ZZZ", 1, 1), -1);
+  ASSERT_EQ(AddUserWaypoint(kSupplemental, "AAA", 1, 1), -2);
+  ASSERT_EQ(AddUserWaypoint(kVor, "mmm", 1, 1), -3);
+  ASSERT_EQ(AddUserWaypoint(kVor, "BBB", 1, 1), -4);
+  EXPECT_EQ(UserTypeCount(kSupplemental), 2);
+  EXPECT_EQ(UserOfType(kSupplemental, 0), -2);  // slot 1, AAA
+  EXPECT_EQ(UserOfType(kSupplemental, 1), -1);  // slot 0, ZZZ
+  EXPECT_STREQ(UserRecordOfType(kVor, 0)->ident, "BBB");
+  EXPECT_STREQ(UserRecordOfType(kVor, 1)->ident, "mmm");
+  EXPECT_EQ(UserOfType(kSupplemental, 2), 0);
+  EXPECT_EQ(UserOfType(static_cast<WaypointKind>(7), 0), 0);
   EXPECT_EQ(UserTotal(), 4);
 }
 
@@ -104,23 +104,23 @@ TEST_F(UserWaypoints, HandEditedValues) {
   EXPECT_EQ(g_nav_db.users[2].ident[0], '\0');     // off the globe: free
   EXPECT_EQ(g_nav_db.users[3].type, -1);
   EXPECT_EQ(g_nav_db.users[4].ident[0], '\0');
-  EXPECT_EQ(UserTypeCount(4), 1);
-  EXPECT_EQ(AddUserWaypoint(4, "NEXT", 0, 0), -2);  // slot 1 is free
+  EXPECT_EQ(UserTypeCount(kSupplemental), 1);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "NEXT", 0, 0), -2);  // slot 1 is free
 }
 
 TEST_F(UserWaypoints, ASlotWithAPositionOffTheGlobeIsNeverOverwritten) {
   const std::string off = "Lat=[100] Lon=[2.5] ICAO_ID=[OFF] USRTYPE=[4]";
   Load("[User Points]\r\nPoint.0=" + off + "\r\nPoint.2=NULL\r\n");
   EXPECT_EQ(UserTotal(), 0);
-  EXPECT_EQ(AddUserWaypoint(4, "ONE", 1, 1), -2);  // slot 0 is held, slot 1 is free
-  EXPECT_EQ(AddUserWaypoint(4, "TWO", 1, 1), -3);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "ONE", 1, 1), -2);  // slot 0 is held, slot 1 is free
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "TWO", 1, 1), -3);
   EXPECT_EQ(Slot(0), off);
   // With every other slot taken the table is full; slot 0 still holds the pilot's text.
   for (int k = 3; k < kUserSlots; ++k) {
-    ASSERT_EQ(AddUserWaypoint(4, ("U" + std::to_string(k)).c_str(), 1, 1), -1 - k);
+    ASSERT_EQ(AddUserWaypoint(kSupplemental, ("U" + std::to_string(k)).c_str(), 1, 1), -1 - k);
   }
   UserChange change = kUserChangeDone;
-  EXPECT_EQ(AddUserWaypoint(4, "MORE", 1, 1, &change), 0);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "MORE", 1, 1, &change), 0);
   EXPECT_EQ(change, kUserTableFull);
   EXPECT_EQ(Slot(0), off);
 }
@@ -133,7 +133,7 @@ TEST_F(UserWaypoints, AFileThatCannotBeWrittenLeavesMemoryAsTheFileIs) {
   std::filesystem::create_directory(sim_.host() + "/QXD_ORVANT/users.dat");
 
   UserChange change = kUserChangeDone;
-  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3, &change), 0);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "NEW", 3, 3, &change), 0);
   EXPECT_EQ(change, kUserFileNotWritten);
   EXPECT_EQ(g_nav_db.users[1].ident[0], '\0');
   EXPECT_EQ(UserTotal(), 1);
@@ -148,7 +148,7 @@ TEST_F(UserWaypoints, AFileThatCannotBeWrittenLeavesMemoryAsTheFileIs) {
   // Writable again: the same changes go through, and a reload gives what memory held.
   std::filesystem::remove(sim_.host() + "/QXD_ORVANT/users.dat");
   sim_.Write("QXD_ORVANT/users.dat", kept);
-  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3, &change), -2);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "NEW", 3, 3, &change), -2);
   EXPECT_EQ(change, kUserChangeDone);
   EXPECT_EQ(DeleteUserWaypoint(0), kUserChangeDone);
   EXPECT_EQ(DeleteUserWaypoint(0), kUserChangeRefused);
@@ -168,7 +168,7 @@ TEST_F(UserWaypoints, AReadOnlyFileIsNotReplaced) {
   fs::permissions(file, read_only);
   const std::string kept = sim_.Read("QXD_ORVANT/users.dat");
   UserChange change = kUserChangeDone;
-  EXPECT_EQ(AddUserWaypoint(4, "NEW", 3, 3, &change), 0);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "NEW", 3, 3, &change), 0);
   EXPECT_EQ(change, kUserFileNotWritten);
   EXPECT_EQ(sim_.Read("QXD_ORVANT/users.dat"), kept);
   EXPECT_EQ(fs::status(file).permissions(), read_only);
@@ -178,11 +178,11 @@ TEST_F(UserWaypoints, AReadOnlyFileIsNotReplaced) {
 TEST_F(UserWaypoints, AFullTableRefusesAndChangesNothing) {
   Load("");
   for (int k = 0; k < kUserSlots; ++k) {
-    ASSERT_EQ(AddUserWaypoint(4, ("U" + std::to_string(k)).c_str(), 1, 1), -1 - k);
+    ASSERT_EQ(AddUserWaypoint(kSupplemental, ("U" + std::to_string(k)).c_str(), 1, 1), -1 - k);
   }
-  EXPECT_EQ(AddUserWaypoint(4, "MORE", 1, 1), 0);
+  EXPECT_EQ(AddUserWaypoint(kSupplemental, "MORE", 1, 1), 0);
   EXPECT_EQ(UserTotal(), kUserSlots);
-  EXPECT_EQ(AddUserWaypoint(9, "BAD", 1, 1), 0);
+  EXPECT_EQ(AddUserWaypoint(static_cast<WaypointKind>(9), "BAD", 1, 1), 0);
   DeleteUserWaypoint(-1);
   DeleteUserWaypoint(kUserSlots);
   EXPECT_EQ(UserTotal(), kUserSlots);

@@ -33,11 +33,11 @@ class OthPageTest : public PageTest {
   static const Waypoint* User(const char* ident) {
     for (int k = 0; k < kUserStoreCapacity; ++k) {
       PointRecord* r = UserSlot(-1 - k);
-      if (r != nullptr && std::strcmp(r->ident, ident) == 0) return reinterpret_cast<const Waypoint*>(r);
+      if (r != nullptr && std::strcmp(r->ident, ident) == 0) return r;
     }
     return nullptr;
   }
-  static int32_t Add(int32_t type, const char* ident, double lat = 55.2, double lon = 37.2) {
+  static int32_t Add(WaypointKind type, const char* ident, double lat = 55.2, double lon = 37.2) {
     int32_t local = 0;
     EXPECT_EQ(CreateUserWaypoint(type, ident, lat, lon, &local), kUserEditDone) << ident;
     return local;

@@ -24,7 +24,7 @@ class ActPageTest : public PageTest {
     ActPageHandler(kEventInitialise);
   }
   static const Waypoint* Airport(int i) {
-    return reinterpret_cast<const Waypoint*>(&g_nav_db.airports[i]);
+    return &g_nav_db.airports[i];
   }
   static void Fpl0WithAirport(int airport) {
     SetPlan(0, {"AAA", "BBB"});

@@ -36,7 +36,7 @@ class WaypointPagesTest : public PageTest {
     std::strcpy(g_nav_db.ndbs[0].name, "ALPHA BRAVO");
     VorRecord& mos = g_nav_db.vors[0];
     std::strcpy(mos.name, "SHEREMETYEVOAB");  // 14 characters
-    mos.type = 3;
+    mos.type = kVorClassHigh;
     mos.has_dme = 1;
     mos.variation = -10.4;
     BuildIndexes();
@@ -45,7 +45,7 @@ class WaypointPagesTest : public PageTest {
     for (const PageGroup* g : {&kNdbPageGroup, &kVorPageGroup, &kIntPageGroup}) g->handler(kEventInitialise);
   }
   void Show(int32_t type) {
-    SelectRightGroup(type, 0);
+    SelectRightGroup(static_cast<enum RightGroupType>(type), 0);
     Dispatch(kEventTick);
   }
   void Scan(bool on) {

@@ -1,6 +1,8 @@
 // Routing of control codes: the start-up state, outer-knob cycling and its wraps, codes offered
 // by accepted-codes masks, ENT and CLR reaching both windows, the Direct-To key, PULL SCAN,
 // capture, direct selection and the two combined layouts.
+#include <type_traits>
+
 #include "dispatcher_fixture.h"
 #include "display/screen_arrangement.h"
 
@@ -122,9 +124,16 @@ TEST_F(DispatcherTest, EntAndClearReachTheLeftPageAndThenTheRightPage) {
   EXPECT_EQ(RightGroupType(), kRightApt);
 }
 
+// Group types and pseudo-events are named where a function takes nothing else.
+static_assert(!std::is_invocable_v<decltype(&SelectLeftGroup), int, int32_t>);
+static_assert(!std::is_invocable_v<decltype(&SelectRightGroup), int, int32_t>);
+static_assert(!std::is_invocable_v<decltype(&CaptureControls), int>);
+static_assert(!std::is_invocable_v<decltype(&SendToLeftPage), enum LeftGroupType, int>);
+static_assert(std::is_same_v<decltype(LeftGroupType()), enum LeftGroupType>);
+
 TEST_F(DispatcherTest, MinusOneFromFplOrDirectToKeepsEntFromTheRightPage) {
   struct Case {
-    int32_t left;
+    enum LeftGroupType left;
     int answer;
     bool reaches_right;
   };
