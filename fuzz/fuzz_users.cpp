@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzFolderWrite("QXD_ORVANT/users.dat", data, size);
   if (!LoadUserWaypoints()) std::abort();
   int32_t total = 0;
-  for (int t = 0; t < kUserTypeCount; ++t) {
+  for (int k = 0; k < kUserTypeCount; ++k) {
+    const WaypointKind t = static_cast<WaypointKind>(k);
     total += UserTypeCount(t);
     for (int32_t j = 0; j < UserTypeCount(t); ++j) {
       const PointRecord* p = UserRecordOfType(t, j);
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (total != UserTotal() || total > kUserSlots) std::abort();
-  int32_t local = AddUserWaypoint(4, "FUZZ", 1.0, 2.0);
+  int32_t local = AddUserWaypoint(kSupplemental, "FUZZ", 1.0, 2.0);
   if (local < 0) DeleteUserWaypoint(-1 - local);
   UnloadDatabase();
   return 0;

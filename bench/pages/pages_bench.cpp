@@ -60,7 +60,7 @@ void EnsurePages() {
 
 // The right window on the page of `group` with its cursor on at character `column` (0-based),
 // the characters before it typed.
-void StartEntry(enum RightGroupType group, int column) {
+void StartEntry(RightGroup group, int column) {
   EnsurePages();
   SelectRightGroup(kRightNav, 1);
   SelectRightGroup(group, 0);
@@ -73,7 +73,7 @@ void StartEntry(enum RightGroupType group, int column) {
 }
 
 void BM_TypeIdentCharacter(benchmark::State& state) {
-  const auto group = static_cast<enum RightGroupType>(state.range(0));
+  const auto group = static_cast<RightGroup>(state.range(0));
   const int column = static_cast<int>(state.range(1));
   StartEntry(group, column);
   for (auto _ : state) {

@@ -31,7 +31,7 @@ enum PageAnswer : int32_t {
 };
 
 // Left-window group types (the values the page files and the dispatcher share).
-enum LeftGroupType : int32_t {
+enum LeftGroup : int32_t {
   kLeftNav = 0,
   kLeftFpl = 1,
   kLeftSet = 2,
@@ -43,7 +43,7 @@ enum LeftGroupType : int32_t {
 };
 
 // Right-window group types.
-enum RightGroupType : int32_t {
+enum RightGroup : int32_t {
   kRightNav = 0,
   kRightNdb = 1,
   kRightVor = 2,
@@ -77,7 +77,7 @@ struct WaypointRef {
 };
 
 struct PageGroup {
-  int32_t type;         // LeftGroupType or RightGroupType
+  int32_t type;         // a LeftGroup or a RightGroup
   PageHandler handler;  // nullptr: the group has no page (codes are not offered)
   uint32_t* mask;       // the page's accepted-codes mask, kept up to date by the page
   uint32_t notices = kNoticeNone;  // PageNotice bits

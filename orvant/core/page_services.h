@@ -37,25 +37,25 @@ void ClearMessages();
 
 // A left page takes every control (and the whole screen) while it asks a question: page is its
 // left group type (kLeftFpl, kLeftSet, kLeftOth, kLeftDirectTo).
-void CaptureControls(LeftGroupType page);
+void CaptureControls(LeftGroup page);
 void ReleaseControls();
 bool ControlsCaptured();
 // The capturing page's group type; meaningful only while captured.
-LeftGroupType CapturingPage();
+LeftGroup CapturingPage();
 
 // ---------------------------------------------------------------- group selection
 
 // Make the left group the one of the given type; for NAV set the left NAV page to nav_page
 // (0 leaves it). Then the window arrangement.
-void SelectLeftGroup(LeftGroupType type, int32_t nav_page);
+void SelectLeftGroup(LeftGroup type, int32_t nav_page);
 // Send kEventLeftByDirectSelection to the right page when it is a waypoint page (NDB, VOR, APT,
 // INT, SUP); make the right group the one of the given type; for NAV set the right NAV page to
 // nav_page. Then the window arrangement.
-void SelectRightGroup(RightGroupType type, int32_t nav_page);
+void SelectRightGroup(RightGroup type, int32_t nav_page);
 // The group types on view (any thread). From here on the enum names are written with `enum`,
 // since these two functions share them.
-enum LeftGroupType LeftGroupType();
-enum RightGroupType RightGroupType();
+LeftGroup LeftGroupType();
+RightGroup RightGroupType();
 // The NAV pages record their page number 1-5 per window; other numbers leave it.
 void SetNavPage(PageWindow window, int32_t n);
 int32_t NavPageNumber(PageWindow window);
@@ -74,7 +74,7 @@ bool ChooserAddLine(const char* line);
 int ChooserCount();
 // Opens the chooser over the left window for kLeftFpl or kLeftDirectTo; the opener gets
 // kEventChooserClosed when the pilot has picked (ChooserResult) or cancelled.
-void OpenChooser(enum LeftGroupType opener);
+void OpenChooser(LeftGroup opener);
 // ChooserResult after CLR, or after ENT on an empty list.
 constexpr int32_t kChooserCancelled = -1;
 // The entry picked with ENT, or kChooserCancelled.
@@ -84,7 +84,7 @@ int32_t ChooserResult();
 
 // Sends a pseudo-event to a left page (the SUP page tells the FPL or Direct-To page of the user
 // waypoint it created for it, kEventUserWaypointCreated).
-void SendToLeftPage(enum LeftGroupType type, KeyEvent event);
+void SendToLeftPage(LeftGroup type, KeyEvent event);
 
 // WaypointRef: core/page_contract.h.
 // Optionally save the screen (SaveScreen), then draw the waypoint page of the ref's kind in the
@@ -97,7 +97,7 @@ WaypointRef CurrentRightWaypoint();
 // waypoint page, which offers to create it and later sends kEventUserWaypointCreated to that
 // page only. Answers 0 when the creation page took the ident, negative when it is busy or
 // PULL SCAN is on.
-int32_t StartUserWaypointCreation(const char* ident, enum LeftGroupType opener);
+int32_t StartUserWaypointCreation(const char* ident, LeftGroup opener);
 
 // ---------------------------------------------------------------- the aircraft
 

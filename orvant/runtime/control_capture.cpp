@@ -7,10 +7,10 @@
 
 namespace {
 std::atomic<int32_t> g_captured{0};  // shared: read by the renderer
-enum LeftGroupType g_capturing_page = kLeftNav;
+LeftGroup g_capturing_page = kLeftNav;
 }  // namespace
 
-void CaptureControls(enum LeftGroupType page) {
+void CaptureControls(LeftGroup page) {
   g_capturing_page = page;
   g_captured.store(1, std::memory_order_relaxed);
   PublishArrangement();
@@ -31,4 +31,4 @@ void ReleaseControls() {
 
 bool ControlsCaptured() { return g_captured.load(std::memory_order_relaxed) != 0; }
 
-enum LeftGroupType CapturingPage() { return g_capturing_page; }
+LeftGroup CapturingPage() { return g_capturing_page; }

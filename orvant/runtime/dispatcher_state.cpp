@@ -9,15 +9,15 @@ DispatcherState& Dispatcher() {
   return state;
 }
 
-enum LeftGroupType LeftGroupType() {
+LeftGroup LeftGroupType() {
   int32_t i = Dispatcher().left_index.load(std::memory_order_relaxed);
-  return static_cast<enum LeftGroupType>(i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type
+  return static_cast<LeftGroup>(i >= 0 && i < kGroupsPerWindow ? g_left_groups[i].type
                                                                         : -1);
 }
 
-enum RightGroupType RightGroupType() {
+RightGroup RightGroupType() {
   int32_t i = Dispatcher().right_index.load(std::memory_order_relaxed);
-  return static_cast<enum RightGroupType>(i >= 0 && i < kGroupsPerWindow ? g_right_groups[i].type
+  return static_cast<RightGroup>(i >= 0 && i < kGroupsPerWindow ? g_right_groups[i].type
                                                                           : -1);
 }
 

@@ -17,7 +17,7 @@ char g_lines[kChooserMaxEntries][kChooserLineChars + 1];
 int g_count = 0;
 
 bool g_active = false;
-enum LeftGroupType g_opener = kLeftNav;
+LeftGroup g_opener = kLeftNav;
 int32_t g_result = kChooserCancelled;
 int g_position = 0;  // the highlighted entry
 int g_top = 0;       // the entry on row 2
@@ -78,7 +78,7 @@ bool ChooserAddLine(const char* line) {
 
 int ChooserCount() { return g_count; }
 
-void OpenChooser(enum LeftGroupType opener) {
+void OpenChooser(LeftGroup opener) {
   g_opener = opener;
   g_active = true;
   g_result = kChooserCancelled;

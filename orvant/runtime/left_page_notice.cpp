@@ -2,4 +2,4 @@
 #include "core/page_services.h"
 #include "runtime/page_groups.h"
 
-void SendToLeftPage(enum LeftGroupType type, KeyEvent event) { SendToLeft(type, event); }
+void SendToLeftPage(LeftGroup type, KeyEvent event) { SendToLeft(type, event); }

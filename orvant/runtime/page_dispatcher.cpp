@@ -226,13 +226,13 @@ int Dispatch(int code) {
 
 void ResetPageDispatcher() { Dispatch(kEventInitialise); }
 
-void SelectLeftGroup(enum LeftGroupType type, int32_t nav_page) {
+void SelectLeftGroup(LeftGroup type, int32_t nav_page) {
   MakeLeftGroup(type);
   if (type == kLeftNav) SetNavPage(kWindowLeft, nav_page);
   ArrangePages();
 }
 
-void SelectRightGroup(enum RightGroupType type, int32_t nav_page) {
+void SelectRightGroup(RightGroup type, int32_t nav_page) {
   int32_t current = RightGroupType();
   if (IsWaypointPage(current)) SendToRight(current, kEventLeftByDirectSelection);
   int i = RightGroupIndex(type);

@@ -31,7 +31,7 @@ constexpr int kLeftWindowLastColumn = 10;
 constexpr int kLeftLabelLastColumn = 4;  // the left page's label on the mode line
 
 struct DirectToState {
-  enum LeftGroupType return_page;
+  LeftGroup return_page;
   FlightPlanEntry candidate;
   bool plan_waypoint;
   bool cancel_requested;
@@ -178,7 +178,7 @@ void Activate() {
     }
     if (leg->distance_nm > kObsFarNm) AddMessage("OBS WPT \a 200NM");
   }
-  enum LeftGroupType back = g_dt.return_page;
+  LeftGroup back = g_dt.return_page;
   Leave();
   bool both_maps = back == kLeftNav && NavPageNumber(kWindowLeft) == 5 &&
                    RightGroupType() == kRightNav && NavPageNumber(kWindowRight) == 5;

@@ -33,7 +33,7 @@ constexpr int kLabelCol = 18;
 constexpr int kCrsrMarkCells = 4;  // "CRSR" of the label "CRSR "
 constexpr int kUserPosRow = 4;
 constexpr int kPresPosRow = 5;
-constexpr enum LeftGroupType kNoOpener = static_cast<enum LeftGroupType>(-1);
+constexpr LeftGroup kNoOpener = static_cast<LeftGroup>(-1);
 constexpr int kMaxReferences = 32;
 constexpr double kKmPerNm = 1.852;
 
@@ -50,7 +50,7 @@ struct SupState {
   IdentMatch references[kMaxReferences];
   int reference_count;
   IdentMatch reference;  // record nullptr: none
-  enum LeftGroupType opener;  // the left page that handed the ident over, or kNoOpener
+  LeftGroup opener;  // the left page that handed the ident over, or kNoOpener
 };
 SupState g_sup = {};
 
@@ -196,7 +196,7 @@ void Draw() {
 }
 
 // Tells the page that handed the ident over, when it is still on view, that its waypoint exists.
-void TellOpener(enum LeftGroupType opener) {
+void TellOpener(LeftGroup opener) {
   if (opener == kNoOpener || LeftGroupType() != opener) return;
   if (opener == kLeftFpl || opener == kLeftDirectTo) SendToLeftPage(opener, kEventUserWaypointCreated);
 }
@@ -216,7 +216,7 @@ void Create(double lat, double lon) {
   if (result != kUserEditDone) return;
   // The new waypoint is current and the cursor off before the page that asked for it is told,
   // so that page reads the waypoint from SupPageCurrent.
-  enum LeftGroupType opener = g_sup.opener;
+  LeftGroup opener = g_sup.opener;
   g_sup.current = UserSlot(local);
   LeaveCursor();
   TellOpener(opener);
@@ -519,7 +519,7 @@ bool SupPreviewShown() { return g_sup.cursor && g_sup.form && g_sup.preview; }
 
 const PointRecord* SupPageCurrent() { return Busy() ? nullptr : g_sup.current; }
 
-SupStartAnswer SupStartCreation(const char* ident, enum LeftGroupType opener) {
+SupStartAnswer SupStartCreation(const char* ident, LeftGroup opener) {
   if (PullScanOn()) return kSupStartScanOn;
   if (Busy()) return kSupStartBusy;
   LeaveCursor();

@@ -30,7 +30,7 @@ enum SupStartAnswer : int32_t {
 // A left page (kLeftFpl or kLeftDirectTo) hands an ident that matches nothing to the SUP page:
 // the CREATE NEW page comes up with the ident and the cursor on "USER POS?". Only that page, and
 // only while it is still on view, is told of the creation (kEventUserWaypointCreated).
-SupStartAnswer SupStartCreation(const char* ident, enum LeftGroupType opener);
+SupStartAnswer SupStartCreation(const char* ident, LeftGroup opener);
 
 // A user waypoint is being deleted: when it is the current one, current becomes the first SUP
 // user waypoint left (or none).

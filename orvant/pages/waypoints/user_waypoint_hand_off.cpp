@@ -2,6 +2,6 @@
 #include "core/page_services.h"
 #include "pages/waypoints/sup_page.h"
 
-int32_t StartUserWaypointCreation(const char* ident, enum LeftGroupType opener) {
+int32_t StartUserWaypointCreation(const char* ident, LeftGroup opener) {
   return SupStartCreation(ident, opener) < 0 ? -1 : 0;
 }

@@ -34,7 +34,7 @@ constexpr const char* kCrsrLabel = "CRSR ";
 // What distinguishes one member of the family.
 struct WaypointPageKind {
   WaypointKind kind;
-  enum RightGroupType group;  // the page's group in the right window
+  RightGroup group;  // the page's group in the right window
   const char* label;       // "NDB  " ...
   const char* empty_text;  // "NO NDB WPTS" ...
   int ident_width;         // 3, 4 or 5

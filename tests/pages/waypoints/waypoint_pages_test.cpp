@@ -45,7 +45,7 @@ class WaypointPagesTest : public PageTest {
     for (const PageGroup* g : {&kNdbPageGroup, &kVorPageGroup, &kIntPageGroup}) g->handler(kEventInitialise);
   }
   void Show(int32_t type) {
-    SelectRightGroup(static_cast<enum RightGroupType>(type), 0);
+    SelectRightGroup(static_cast<RightGroup>(type), 0);
     Dispatch(kEventTick);
   }
   void Scan(bool on) {

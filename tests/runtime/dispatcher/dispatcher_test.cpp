@@ -128,12 +128,12 @@ TEST_F(DispatcherTest, EntAndClearReachTheLeftPageAndThenTheRightPage) {
 static_assert(!std::is_invocable_v<decltype(&SelectLeftGroup), int, int32_t>);
 static_assert(!std::is_invocable_v<decltype(&SelectRightGroup), int, int32_t>);
 static_assert(!std::is_invocable_v<decltype(&CaptureControls), int>);
-static_assert(!std::is_invocable_v<decltype(&SendToLeftPage), enum LeftGroupType, int>);
-static_assert(std::is_same_v<decltype(LeftGroupType()), enum LeftGroupType>);
+static_assert(!std::is_invocable_v<decltype(&SendToLeftPage), LeftGroup, int>);
+static_assert(std::is_same_v<decltype(LeftGroupType()), LeftGroup>);
 
 TEST_F(DispatcherTest, MinusOneFromFplOrDirectToKeepsEntFromTheRightPage) {
   struct Case {
-    enum LeftGroupType left;
+    LeftGroup left;
     int answer;
     bool reaches_right;
   };
