@@ -25,9 +25,6 @@ int PullScanState();
 // Group selection and its queries (SelectLeftGroup, SelectRightGroup, LeftGroupType,
 // RightGroupType, SetNavPage, NavPageNumber) and ResetPageDispatcher (Dispatch(kEventInitialise))
 // are page services (core/page_services.h); the queries may be called from any thread (word-sized
-// values written by the worker).
-
-
-// The waypoint the right page shows: NDB, VOR, APT, INT and SUP their current waypoint, ACT the
-// waypoint chosen there; any other group none.
+// values written by the worker). So are CurrentRightWaypoint and ShowWaypointPage, which ask the
+// right window's groups (PageGroup::current, PageGroup::show).
 
