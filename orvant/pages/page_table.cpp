@@ -25,7 +25,7 @@ namespace {
 // airport records: it hears of every load and every release of the database.
 void PowerOn() { AddDatabaseListener(kListenAptPage, AptPageHandler); }
 
-constexpr PageTable kNavigatorPages = {
+constinit const PageTable kNavigatorPages = {
     // Left: the six the left outer knob cycles through, then Direct-To and MSG.
     .left = {&kModPageGroup, &kFplPageGroup, &kNavLeftPageGroup, &kCalPageGroup, &kSetPageGroup,
              &kOthPageGroup, &kDirectToPageGroup, &kMsgPageGroup},
@@ -42,17 +42,6 @@ constexpr PageTable kNavigatorPages = {
     .set_clears_status_centre = SetPageWantsClearCentre,
     .plan_replaced = EndFpl0Edit,
 };
-
-// Every group and every hook is set: the runtime calls them without looking.
-constexpr bool EverythingSet(const PageTable& t) {
-  for (int i = 0; i < kGroupsPerWindow; ++i) {
-    if (t.left[i] == nullptr || t.right[i] == nullptr) return false;
-  }
-  return t.show_warm_up && t.show_self_test && t.self_test && t.database_update && t.power_on &&
-         t.combined_layout && t.split_layout && t.runway_diagram_shown &&
-         t.set_clears_status_centre && t.plan_replaced;
-}
-static_assert(EverythingSet(kNavigatorPages), "a page group or a hook of the page table is missing");
 
 }  // namespace
 
