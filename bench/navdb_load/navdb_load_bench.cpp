@@ -27,11 +27,24 @@
 #include "navdb/database.h"
 #include "navdb/database_files.h"
 #include "navdb/database_loader.h"
+#include "navdb/index_build.h"
+#include "navdb/user_waypoints.h"
 #include "navdb/text_lines.h"
 #include "platform/platform.h"
 #include "world_data.h"
 
 namespace {
+
+// The floor reads into one buffer that stays resident from run to run, so the loads are measured
+// the same way: the C heap keeps what a load frees (no trimming, no separate mappings for large
+// blocks) and the next load finds it resident. Otherwise whether a load pays the kernel for
+// fresh pages depends on where the allocator happened to put the last block, which changes with
+// every change of the order of allocations.
+const bool g_heap_kept = [] {
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  return true;
+}();
 
 // The simulator root of the generated world, with its trailing separator.
 const std::string& WorldRoot() {
@@ -134,6 +147,43 @@ void BM_LoadDatabase(benchmark::State& state) {
   state.counters["peak_rss_MB"] = PeakRssMb();
 }
 BENCHMARK(BM_LoadDatabase)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The load taken apart: the processor time of each file's records (read from bytes already in
+// memory) and of the index build, in milliseconds per load, so that a change shows where it
+// gains. The files are read once, before the timed loads; the indexes are built as the load
+// builds them (the arrays just sorted).
+void BM_LoadPhases(benchmark::State& state) {
+  SetDatabasePaths(WorldRoot().c_str());
+  std::vector<FileBytes> files(kDatabaseFileCount);
+  for (int k = 0; k < kDatabaseFileCount; ++k) {
+    if (!ReadWholeFile(CurrentDatabasePaths().files[k], &files[k])) std::abort();
+  }
+  static const char* const kNames[kWaypointKindCount] = {"ndb_ms", "vor_ms", "airport_ms",
+                                                         "intersection_ms", "supplemental_ms"};
+  double records_cpu[kWaypointKindCount] = {}, index_cpu = 0;
+  int64_t runs = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < kWaypointKindCount; ++k) {
+      const double start = CpuSeconds();
+      if (LoadRecordsFromBytes(static_cast<WaypointKind>(k), files[k].data.get(), files[k].size) < 0) {
+        state.SkipWithError("records not loaded");
+      }
+      records_cpu[k] += CpuSeconds() - start;
+    }
+    LoadUserWaypoints();
+    const double start = CpuSeconds();
+    if (!BuildIndexes(kArraysSorted)) state.SkipWithError("indexes not built");
+    index_cpu += CpuSeconds() - start;
+    ++runs;
+    state.PauseTiming();
+    UnloadDatabase();
+    state.ResumeTiming();
+  }
+  if (runs == 0) return;
+  for (int k = 0; k < kWaypointKindCount; ++k) state.counters[kNames[k]] = records_cpu[k] * 1e3 / runs;
+  state.counters["index_ms"] = index_cpu * 1e3 / runs;
+}
+BENCHMARK(BM_LoadPhases)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The resident size now (not the peak), from the kernel's account of the process.
 double ResidentMb() {

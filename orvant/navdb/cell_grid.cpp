@@ -1,4 +1,4 @@
-// CellGrid: one list of global indexes per one-degree cell.
+// CellGrid: one list of global indexes per one-degree cell, all lists in one array.
 #include "navdb/cell_grid.h"
 
 #include <cmath>
@@ -7,19 +7,20 @@
 
 namespace {
 
-// Created on first use; the lists keep their order of entry. Worker thread.
-std::vector<GlobalIndex>* g_cells = nullptr;
+// Worker thread. Cell c's list is g_items[g_starts[c] .. g_starts[c + 1]); g_starts is empty
+// until the first entry (every list empty).
+std::vector<uint32_t> g_starts;
+std::vector<GlobalIndex> g_items;
 uint32_t g_revision = 0;
 
-std::vector<GlobalIndex>* Cells() {
-  if (!g_cells) g_cells = new (std::nothrow) std::vector<GlobalIndex>[kCellColumns * kCellRows];
-  return g_cells;
-}
-
-std::vector<GlobalIndex>* CellOf(double lon, double lat) {
-  std::vector<GlobalIndex>* cells = Cells();
-  if (!cells) return nullptr;
-  return &cells[CellNumberOf(lon, lat)];
+bool HaveStarts() {
+  if (!g_starts.empty()) return true;
+  try {
+    g_starts.assign(kCellCount + 1, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -44,16 +45,10 @@ int CellRowOf(double lat) {
 }
 
 CellList CellAtIndex(int column, int row) {
-  CellList out{nullptr, 0};
-  if (row < 0 || row >= kCellRows || !g_cells) return out;
+  if (row < 0 || row >= kCellRows) return CellList{nullptr, 0};
   column %= kCellColumns;
   if (column < 0) column += kCellColumns;
-  const std::vector<GlobalIndex>& cell = g_cells[row * kCellColumns + column];
-  if (!cell.empty()) {
-    out.items = cell.data();
-    out.count = static_cast<int32_t>(cell.size());
-  }
-  return out;
+  return CellAtNumber(row * kCellColumns + column);
 }
 
 CellList CellAt(double lon, double lat) { return CellAtIndex(CellColumnOf(lon), CellRowOf(lat)); }
@@ -61,55 +56,53 @@ CellList CellAt(double lon, double lat) { return CellAtIndex(CellColumnOf(lon), 
 int CellNumberOf(double lon, double lat) { return CellRowOf(lat) * kCellColumns + CellColumnOf(lon); }
 
 CellList CellAtNumber(int cell) {
-  if (cell < 0 || cell >= kCellCount) return CellList{nullptr, 0};
-  return CellAtIndex(cell % kCellColumns, cell / kCellColumns);
+  if (cell < 0 || cell >= kCellCount || g_starts.empty()) return CellList{nullptr, 0};
+  const uint32_t begin = g_starts[static_cast<size_t>(cell)];
+  const uint32_t end = g_starts[static_cast<size_t>(cell) + 1];
+  if (end == begin) return CellList{nullptr, 0};
+  return CellList{g_items.data() + begin, static_cast<int32_t>(end - begin)};
 }
 
-bool CellAppendAt(int cell, GlobalIndex global) {
-  if (cell < 0 || cell >= kCellCount) return false;
-  std::vector<GlobalIndex>* cells = Cells();
-  if (!cells) return false;
+bool BuildCellGrid(const int32_t* cells, const GlobalIndex* globals, size_t count) {
+  ClearCellGrid();
+  if (count == 0) return true;
   try {
-    ++g_revision;
-    cells[cell].push_back(global);
+    g_starts.assign(kCellCount + 1, 0);
+    g_items.resize(count);
   } catch (const std::bad_alloc&) {
+    ClearCellGrid();
     return false;
   }
-  return true;
-}
-
-bool ReserveCells(const uint32_t* counts) {
-  std::vector<GlobalIndex>* cells = Cells();
-  if (!cells) return false;
-  try {
-    for (int i = 0; i < kCellCount; ++i) {
-      if (counts[i] != 0) cells[i].reserve(cells[i].size() + counts[i]);
-    }
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
+  // A stable counting sort by cell: the counts, their running sums as each list's end, then the
+  // entries placed from the last, each list filled from its end (its start is left behind).
+  for (size_t i = 0; i < count; ++i) ++g_starts[static_cast<size_t>(cells[i])];
+  for (size_t c = 1; c < kCellCount; ++c) g_starts[c] += g_starts[c - 1];
+  g_starts[kCellCount] = static_cast<uint32_t>(count);
+  for (size_t i = count; i-- > 0;) g_items[--g_starts[static_cast<size_t>(cells[i])]] = globals[i];
   return true;
 }
 
 bool CellAppend(double lon, double lat, GlobalIndex global) {
-  std::vector<GlobalIndex>* cell = CellOf(lon, lat);
-  if (!cell) return false;
+  if (!HaveStarts()) return false;
+  const size_t cell = static_cast<size_t>(CellNumberOf(lon, lat));
   try {
-    ++g_revision;
-    cell->push_back(global);
+    g_items.insert(g_items.begin() + g_starts[cell + 1], global);
   } catch (const std::bad_alloc&) {
     return false;
   }
+  ++g_revision;
+  for (size_t c = cell + 1; c <= kCellCount; ++c) ++g_starts[c];
   return true;
 }
 
 bool CellRemove(double lon, double lat, GlobalIndex global) {
-  if (!g_cells) return false;
-  std::vector<GlobalIndex>* cell = CellOf(lon, lat);
-  for (auto it = cell->begin(); it != cell->end(); ++it) {
-    if (*it == global) {
+  if (g_starts.empty()) return false;
+  const size_t cell = static_cast<size_t>(CellNumberOf(lon, lat));
+  for (uint32_t i = g_starts[cell]; i < g_starts[cell + 1]; ++i) {
+    if (g_items[i] == global) {
       ++g_revision;
-      cell->erase(it);
+      g_items.erase(g_items.begin() + i);
+      for (size_t c = cell + 1; c <= kCellCount; ++c) --g_starts[c];
       return true;
     }
   }
@@ -120,6 +113,6 @@ uint32_t CellGridRevision() { return g_revision; }
 
 void ClearCellGrid() {
   ++g_revision;
-  delete[] g_cells;
-  g_cells = nullptr;
+  std::vector<uint32_t>().swap(g_starts);
+  std::vector<GlobalIndex>().swap(g_items);
 }

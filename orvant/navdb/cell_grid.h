@@ -1,4 +1,7 @@
 // CellGrid: 360 x 181 one-degree cells, each a list of global indexes in the order entered.
+// The lists lie one after another in one array (a cell's list starts where the one before it
+// ends): the whole grid is laid out at once after a load (BuildCellGrid); entering or removing
+// one record later moves the later lists along.
 //
 // The cell of a position has the longitude index trunc(lon) after adding 360 to a negative
 // longitude, and the latitude index trunc(lat + 90). Positions outside the grid are brought onto
@@ -37,11 +40,10 @@ bool CellRemove(double lon, double lat, GlobalIndex global);
 constexpr int kCellCount = kCellColumns * kCellRows;
 int CellNumberOf(double lon, double lat);
 CellList CellAtNumber(int cell);
-// Appends global to the cell by number; false when memory runs out or the number is outside.
-bool CellAppendAt(int cell, GlobalIndex global);
-// Makes room in every cell for counts[cell] more entries (counts has kCellCount items), so that
-// appending them allocates nothing more; false when memory runs out.
-bool ReserveCells(const uint32_t* counts);
+// Replaces the whole grid by the entries (cells[i], globals[i]), i = 0..count-1, as if each
+// global were appended to its cell in that order (every cell number inside 0 .. kCellCount - 1).
+// false (and the grid empty) when memory runs out.
+bool BuildCellGrid(const int32_t* cells, const GlobalIndex* globals, size_t count);
 
 // Frees every cell list.
 void ClearCellGrid();

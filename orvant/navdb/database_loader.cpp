@@ -56,12 +56,27 @@ void SortByIdent(Record* records, int32_t count) {
     order.swap(spare);
   }
   // records[i] must become the record now at order[i]: follow each cycle of the permutation
-  // with one record held aside.
+  // with one record held aside. The records lie far apart: a scout runs a few steps ahead along
+  // the cycle and asks for each record it passes, so that their reads overlap.
+  constexpr int kScoutAhead = 8;
+  auto ask_for = [records](int32_t from) {
+    const char* bytes = static_cast<const char*>(static_cast<const void*>(&records[from]));
+    for (size_t line = 0; line < sizeof(Record); line += 64) __builtin_prefetch(bytes + line);
+  };
   for (size_t i = 0; i < n; ++i) {
     if (order[i] == static_cast<int32_t>(i) || order[i] < 0) continue;
     Record held = records[i];
     size_t at = i;
+    int32_t scout = order[i];
+    for (int s = 0; s < kScoutAhead && scout >= 0; ++s) {
+      ask_for(scout);
+      scout = scout == static_cast<int32_t>(i) ? -1 : order[static_cast<size_t>(scout)];
+    }
     for (;;) {
+      if (scout >= 0) {
+        ask_for(scout);
+        scout = scout == static_cast<int32_t>(i) ? -1 : order[static_cast<size_t>(scout)];
+      }
       size_t from = static_cast<size_t>(order[at]);
       order[at] = -1;
       if (from == i) {
@@ -328,7 +343,7 @@ bool LoadDatabase(const char* root) {
   bytes = FileBytes{};
 
   ok = LoadUserWaypoints() && ok;
-  ok = BuildIndexes() && ok;
+  ok = BuildIndexes(kArraysSorted) && ok;
   LeaveDatabaseLock();
   LoadVariationGrid(root);
   AnnounceDatabaseNews(kDatabaseLoaded);

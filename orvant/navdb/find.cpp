@@ -170,3 +170,11 @@ void NoteIdentOrder() {
     g_order[k] = sorted ? IdentOrder{RecordAt(kind, 0), count} : IdentOrder{};
   }
 }
+
+void NoteSortedIdentOrder() {
+  for (int k = 0; k < kWaypointKindCount; ++k) {
+    const WaypointKind kind = static_cast<WaypointKind>(k);
+    const int32_t count = KindCount(kind);
+    g_order[k] = count > 0 ? IdentOrder{RecordAt(kind, 0), count} : IdentOrder{};
+  }
+}

@@ -29,3 +29,6 @@ const int32_t* FindByIdent(WaypointKind kind, const char* text, int32_t* count);
 // folded to A..Z), which lets step 2 halve. Called whenever the indexes are built (after every
 // load and change of the arrays); a kind not looked at since is read from its start.
 void NoteIdentOrder();
+// The same for arrays known to be sorted (the loader has just sorted every one): notes each kind
+// in ident order without reading it.
+void NoteSortedIdentOrder();

@@ -82,20 +82,22 @@ bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t cou
   ClearIdentMap();
   if (count == 0) return true;
   try {
-    // Group the entries by key, keeping their order within a key: a stable radix sort of the
-    // entry numbers by key, nine bits at a time from the lowest significant one (the five
-    // lowest bits of a key are always zero), the counts of all three digits taken in one pass.
-    constexpr int kDigitBits = 9, kDigits = 3, kFirstBit = 5;
+    // Group the entries by key, keeping their order within a key: each entry as one word, its
+    // key above its entry number, sorted by a stable radix sort over the key, nine bits at a time
+    // from the lowest significant one (the five lowest bits of a key are always zero), the
+    // counts of all three digits taken in one pass.
+    constexpr int kDigitBits = 9, kDigits = 3, kFirstBit = 32 + 5;
     constexpr size_t kBuckets = size_t{1} << kDigitBits;
     std::vector<uint32_t> counts(kBuckets * kDigits, 0);
-    auto digit = [](PackedKey key, int d) {
-      return (key >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
+    auto digit = [](uint64_t entry, int d) {
+      return static_cast<size_t>(entry >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
     };
+    std::vector<uint64_t> order(count), spare(count);
     for (size_t i = 0; i < count; ++i) {
-      for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(keys[i], d)];
+      const uint64_t entry = (uint64_t{keys[i]} << 32) | i;
+      order[i] = entry;
+      for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(entry, d)];
     }
-    std::vector<uint32_t> order(count), spare(count);
-    bool ordered = false;  // order holds the entries (before the first pass: in entry order)
     for (int d = 0; d < kDigits; ++d) {
       uint32_t* c = &counts[kBuckets * d];
       if (std::find(c, c + kBuckets, static_cast<uint32_t>(count)) != c + kBuckets) continue;
@@ -105,31 +107,21 @@ bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t cou
         c[b] = sum;
         sum += n;
       }
-      if (!ordered) {
-        for (size_t i = 0; i < count; ++i) spare[c[digit(keys[i], d)]++] = static_cast<uint32_t>(i);
-        ordered = true;
-      } else {
-        for (size_t i = 0; i < count; ++i) {
-          const uint32_t e = order[i];
-          spare[c[digit(keys[e], d)]++] = e;
-        }
-      }
+      for (size_t i = 0; i < count; ++i) spare[c[digit(order[i], d)]++] = order[i];
       order.swap(spare);
     }
-    if (!ordered) {
-      for (size_t i = 0; i < count; ++i) order[i] = static_cast<uint32_t>(i);
-    }
+    std::vector<uint64_t>().swap(spare);
     g_items.resize(count);
     g_keys.reserve(count);
     g_starts.clear();
     g_starts.reserve(count + 1);
     for (size_t i = 0; i < count; ++i) {
-      uint32_t e = order[i];
-      if (g_keys.empty() || g_keys.back() != keys[e]) {
-        g_keys.push_back(keys[e]);
+      const PackedKey key = static_cast<PackedKey>(order[i] >> 32);
+      if (g_keys.empty() || g_keys.back() != key) {
+        g_keys.push_back(key);
         g_starts.push_back(static_cast<uint32_t>(i));
       }
-      g_items[i] = globals[e];
+      g_items[i] = globals[static_cast<uint32_t>(order[i])];
     }
     g_starts.push_back(static_cast<uint32_t>(count));  // the end of the last list
   } catch (const std::bad_alloc&) {

@@ -15,8 +15,13 @@ inline uint64_t FoldedIdentKey(const char* ident) {
   if constexpr (std::endian::native == std::endian::little) {
     // All six bytes in one word, the first lowest: the bytes from the first NUL on cleared, each
     // of a..z lowered by 0x20, then turned round so that the first byte is the highest.
-    uint64_t w = 0;
-    std::memcpy(&w, ident, kIdentSize);
+    // Read as four bytes and two (not copied into the word through memory, which would stall
+    // the load of the whole word behind two smaller stores).
+    uint32_t first4;
+    uint16_t last2;
+    std::memcpy(&first4, ident, 4);
+    std::memcpy(&last2, ident + 4, 2);
+    uint64_t w = first4 | (uint64_t{last2} << 32);
     constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     const uint64_t nul = (w - kOnes) & ~w & kHighs;  // its lowest bit is at the first NUL
     w &= (nul & (~nul + 1)) - 1;

@@ -99,69 +99,176 @@ int UnindexRecord(GlobalIndex global, const Waypoint* header) {
   return in_cell && in_map ? 1 : 0;
 }
 
-bool BuildIndexes() {
-  NoteIdentOrder();
+namespace {
+
+// The cell of a position, as CellNumberOf gives it, without calls for a position on the globe.
+inline int32_t CellOfPosition(double lon, double lat) {
+  if (lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0) {
+    const double column = lon < 0 ? lon + 360.0 : lon;
+    return static_cast<int32_t>(lat + 90.0) * kCellColumns +
+           static_cast<int32_t>(column) % kCellColumns;
+  }
+  return CellNumberOf(lon, lat);
+}
+
+// What the build keeps of every record it enters, in global-index order.
+struct Entries {
+  std::vector<int32_t> cells;
+  std::vector<PackedKey> keys;
+  std::vector<GlobalIndex> globals;
+};
+
+template <typename Record>
+void AddRecords(const Record* records, int32_t count, GlobalIndex first, Entries* out) {
+  for (int32_t i = 0; i < count; ++i) {
+    const Record& r = records[i];
+    out->cells.push_back(CellOfPosition(r.lon, r.lat));
+    out->keys.push_back(PackedIdentN(r.ident, kIdentSize));
+    out->globals.push_back(first + i);
+  }
+}
+
+// The six ident bytes up to the first NUL, the rest cleared: two idents give the same word
+// exactly when strncmp over kIdentSize bytes finds them equal.
+uint64_t IdentWord(const char* ident) {
+  uint64_t w = 0;
+  std::memcpy(&w, ident, kIdentSize);
+  uint64_t keep = 0;
+  for (int i = 0; i < kIdentSize && ((w >> (8 * i)) & 0xFF) != 0; ++i) keep |= uint64_t{0xFF} << (8 * i);
+  return w & keep;
+}
+
+// A station of one cell as the duplicate check compares it: NDBs and VORs by frequency (then
+// position), airports by ident.
+struct CellStation {
+  int32_t kind;
+  int32_t local;
+  uint64_t word;  // frequency, or the airport's IdentWord
+};
+
+// The duplicate rules of IsDuplicate, for the stations of one cell in global-index order: each is
+// compared with the stations of its kind kept before it, in order, and dropped (entered[] cleared)
+// on the first match; a richer airport is exchanged into the kept slot as AirportDuplicate does.
+void DropDuplicatesOfCell(const CellStation* stations, size_t count, std::vector<size_t>* kept,
+                          const GlobalIndex* bases, uint8_t* entered) {
+  kept->clear();
+  for (size_t s = 0; s < count; ++s) {
+    const CellStation& st = stations[s];
+    bool duplicate = false;
+    for (size_t k : *kept) {
+      const CellStation& other = stations[k];
+      if (other.kind != st.kind || other.word != st.word) continue;
+      if (st.kind == kAirport) {
+        duplicate = AirportDuplicate(&g_nav_db.airports[other.local], &g_nav_db.airports[st.local]);
+      } else {
+        const Waypoint* a = RecordAt(static_cast<WaypointKind>(st.kind), other.local);
+        const Waypoint* b = RecordAt(static_cast<WaypointKind>(st.kind), st.local);
+        duplicate = a->lat == b->lat && a->lon == b->lon;
+      }
+      if (duplicate) break;
+    }
+    if (duplicate) {
+      entered[bases[st.kind] + st.local] = 0;
+    } else {
+      kept->push_back(s);
+    }
+  }
+}
+
+// Drops the duplicate stations (global indexes 0 .. stations - 1, the first entries): the
+// stations grouped by cell, in global-index order within each, then each cell's group checked.
+bool DropDuplicateStations(const Entries& entries, GlobalIndex stations, uint8_t* entered) {
+  const GlobalIndex bases[3] = {KindBase(kNdb), KindBase(kVor), KindBase(kAirport)};
+  std::vector<uint32_t> starts;
+  std::vector<CellStation> by_cell;
+  std::vector<size_t> kept;
+  try {
+    starts.assign(kCellCount + 1, 0);
+    by_cell.resize(static_cast<size_t>(stations));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  for (GlobalIndex g = 0; g < stations; ++g) ++starts[static_cast<size_t>(entries.cells[g])];
+  for (size_t c = 1; c < kCellCount; ++c) starts[c] += starts[c - 1];
+  starts[kCellCount] = static_cast<uint32_t>(stations);
+  for (GlobalIndex g = stations; g-- > 0;) {
+    CellStation st;
+    st.kind = g < bases[kVor] ? kNdb : g < bases[kAirport] ? kVor : kAirport;
+    st.local = g - bases[st.kind];
+    switch (st.kind) {
+      case kNdb: st.word = static_cast<uint32_t>(g_nav_db.ndbs[st.local].frequency); break;
+      case kVor: st.word = static_cast<uint32_t>(g_nav_db.vors[st.local].frequency); break;
+      default: st.word = IdentWord(g_nav_db.airports[st.local].ident); break;
+    }
+    by_cell[--starts[static_cast<size_t>(entries.cells[g])]] = st;
+  }
+  for (size_t c = 0; c < kCellCount; ++c) {
+    const size_t n = starts[c + 1] - starts[c];
+    if (n < 2) continue;
+    try {
+      DropDuplicatesOfCell(&by_cell[starts[c]], n, &kept, bases, entered);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildIndexes(ArrayOrder order) {
+  if (order == kArraysSorted) {
+    NoteSortedIdentOrder();
+  } else {
+    NoteIdentOrder();
+  }
   EnterDatabaseLock();
   ClearCellGrid();
   ClearIdentMap();
   bool ok = true;
-  // Every record and every used user slot in global-index order, with its cell.
-  struct Entry {
-    GlobalIndex global;
-    int32_t kind;  // -1 for user slots
-    int32_t local;
-    const Waypoint* header;
-    int32_t cell;
-  };
-  std::vector<Entry> entries;
-  std::vector<uint32_t> per_cell;
-  std::vector<PackedKey> keys;
-  std::vector<GlobalIndex> entered;
+  // Every record and every used user slot in global-index order, with its cell and key.
+  Entries entries;
+  std::vector<uint8_t> entered;
+  const GlobalIndex records = TotalRecordCount();
+  const GlobalIndex stations = KindBase(kIntersection);
   try {
-    entries.reserve(static_cast<size_t>(TotalRecordCount()) + kUserSlots);
-    per_cell.assign(kCellCount, 0);
-    GlobalIndex global = 0;
-    for (int k = 0; k < kWaypointKindCount; ++k) {
-      WaypointKind kind = static_cast<WaypointKind>(k);
-      int32_t count = KindCount(kind);
-      for (int32_t local = 0; local < count; ++local, ++global) {
-        entries.push_back(Entry{global, kind, local, RecordAt(kind, local), 0});
-      }
-    }
+    const size_t most = static_cast<size_t>(records) + kUserSlots;
+    entries.cells.reserve(most);
+    entries.keys.reserve(most);
+    entries.globals.reserve(most);
+    AddRecords(g_nav_db.ndbs, g_nav_db.ndb_count, KindBase(kNdb), &entries);
+    AddRecords(g_nav_db.vors, g_nav_db.vor_count, KindBase(kVor), &entries);
+    AddRecords(g_nav_db.airports, g_nav_db.airport_count, KindBase(kAirport), &entries);
+    AddRecords(g_nav_db.intersections, g_nav_db.intersection_count, KindBase(kIntersection),
+               &entries);
+    AddRecords(g_nav_db.sups, g_nav_db.sup_count, KindBase(kSupplemental), &entries);
     for (int32_t k = 0; k < kUserSlots; ++k) {
-      PointRecord* slot = UserSlotAt(k);
+      const PointRecord* slot = UserSlotAt(k);
       if (slot && slot->ident[0] != '\0') {
-        entries.push_back(Entry{global + k, -1, k, slot, 0});
+        entries.cells.push_back(CellOfPosition(slot->lon, slot->lat));
+        entries.keys.push_back(PackedIdentN(slot->ident, kIdentSize));
+        entries.globals.push_back(records + k);
       }
     }
-    keys.reserve(entries.size());
-    entered.reserve(entries.size());
+    entered.assign(entries.globals.size(), 1);
   } catch (const std::bad_alloc&) {
     LeaveDatabaseLock();
     return false;
   }
-  // Room in each cell for every record that may enter it, so that filling the cells allocates
-  // once per cell. A duplicate exchanges two airports of one cell, so the cells stay right.
-  for (Entry& e : entries) {
-    e.cell = CellNumberOf(e.header->lon, e.header->lat);
-    ++per_cell[static_cast<size_t>(e.cell)];
+  // Entered as IndexRecord enters them, one after the other: a station that duplicates one kept
+  // before it in its cell is left out (a richer airport exchanged first), the rest enter their
+  // cell's list and their ident's list in global-index order.
+  if (!DropDuplicateStations(entries, stations, entered.data())) ok = false;
+  size_t n = 0;
+  for (size_t i = 0; i < entered.size(); ++i) {
+    if (!entered[i]) continue;
+    entries.cells[n] = entries.cells[i];
+    entries.keys[n] = entries.keys[i];
+    entries.globals[n] = entries.globals[i];
+    ++n;
   }
-  if (!ReserveCells(per_cell.data())) ok = false;
-  // Enter them as IndexRecord does, one after the other; the ident map is built from the
-  // entered records at the end, with the same lists.
-  for (const Entry& e : entries) {
-    if ((e.kind == kNdb || e.kind == kVor || e.kind == kAirport) &&
-        IsDuplicate(e.kind, e.local, e.header, CellAtNumber(e.cell))) {
-      continue;
-    }
-    if (!CellAppendAt(e.cell, e.global)) {
-      ok = false;
-      continue;
-    }
-    keys.push_back(PackedIdentN(e.header->ident, kIdentSize));
-    entered.push_back(e.global);
-  }
-  if (!IdentMapBuild(keys.data(), entered.data(), keys.size())) ok = false;
+  if (!BuildCellGrid(entries.cells.data(), entries.globals.data(), n)) ok = false;
+  if (!IdentMapBuild(entries.keys.data(), entries.globals.data(), n)) ok = false;
   // Without it the nearest search reads the cell grid itself: not a failure of the load.
   BuildNearestIndex();
   LeaveDatabaseLock();

@@ -22,7 +22,14 @@ int IndexRecord(GlobalIndex global, int32_t kind, int32_t local, const Waypoint*
 // ident); the map entry disappears with its last index. Returns 1 when it was found in both.
 int UnindexRecord(GlobalIndex global, const Waypoint* header);
 
+// Whether the arrays are known to be in ident order when the indexes are built.
+enum ArrayOrder {
+  kArraysUnchecked,  // looked at (NoteIdentOrder)
+  kArraysSorted,     // sorted by the loader just before: taken as sorted (NoteSortedIdentOrder)
+};
+
 // The index build after the arrays and the user table are filled: clears both indexes and enters
 // every NDB, VOR, airport, intersection and supplemental in global-index order, then every user
-// slot whose ident is not empty (kind -1). Returns false when memory ran out.
-bool BuildIndexes();
+// slot whose ident is not empty (kind -1), with the same lists and the same exchanges of
+// duplicate airports as IndexRecord one record at a time. Returns false when memory ran out.
+bool BuildIndexes(ArrayOrder order = kArraysUnchecked);

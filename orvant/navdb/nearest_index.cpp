@@ -136,7 +136,14 @@ bool BuildNearestIndex() {
     DbFree(index.stations);
     return false;
   }
+  // An airport's longest runway lies in its runway array, away from the record: the arrays a
+  // few airports ahead are asked for early, so that their reads overlap.
+  constexpr int32_t kRunwaysAhead = 16;
   for (GlobalIndex g = 0; g < stations_end; ++g) {
+    const int32_t ahead = g - bases.airport + kRunwaysAhead;
+    if (ahead >= 0 && ahead < g_nav_db.airport_count) {
+      __builtin_prefetch(g_nav_db.airports[ahead].runways);
+    }
     const Waypoint* w = nullptr;
     StationAt(bases, g, &by_global[g], &w);
     cell_of[g] = GeometricCell(w->lat, w->lon);

@@ -15,8 +15,19 @@
 using PackedKey = uint32_t;
 
 // Digit of one character (wraps like the key arithmetic for characters outside the alphabet).
-uint32_t IdentDigit(unsigned char c);
-// Key of a NUL-terminated text (the empty text gives 0). Any thread; pure.
-PackedKey PackedIdent(const char* text);
+inline uint32_t IdentDigit(unsigned char c) {
+  // '0'..'9' (48..57) -> 2..11, 'A'..'Z' (65..90) -> 12..37; other codes follow the same two
+  // formulas with 32-bit wrap-around.
+  return c <= 64 ? static_cast<uint32_t>(c) + 7u - 53u : static_cast<uint32_t>(c) - 53u;
+}
 // The same for a text field that may lack its terminator: at most max_len characters are read.
-PackedKey PackedIdentN(const char* text, size_t max_len);
+inline PackedKey PackedIdentN(const char* text, size_t max_len) {
+  uint32_t value = 0;
+  if (!text) return 0;
+  for (size_t i = 0; i < max_len && text[i] != '\0'; ++i) {
+    value = value * 38u + IdentDigit(static_cast<unsigned char>(text[i]));
+  }
+  return value << 5;
+}
+// Key of a NUL-terminated text (the empty text gives 0). Any thread; pure.
+inline PackedKey PackedIdent(const char* text) { return PackedIdentN(text, SIZE_MAX); }
