@@ -63,6 +63,11 @@ CellList CellAtNumber(int cell) {
   return CellList{g_items.data() + begin, static_cast<int32_t>(end - begin)};
 }
 
+CellGridLists CellGridView() {
+  if (g_starts.empty()) return CellGridLists{nullptr, nullptr};
+  return CellGridLists{g_starts.data(), g_items.data()};
+}
+
 bool BuildCellGrid(const int32_t* cells, const GlobalIndex* globals, size_t count) {
   ClearCellGrid();
   if (count == 0) return true;

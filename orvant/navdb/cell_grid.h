@@ -40,6 +40,14 @@ bool CellRemove(double lon, double lat, GlobalIndex global);
 constexpr int kCellCount = kCellColumns * kCellRows;
 int CellNumberOf(double lon, double lat);
 CellList CellAtNumber(int cell);
+// Every list at once, for a walk over the whole grid: cell c's list is
+// items[starts[c] .. starts[c + 1]); starts is nullptr while every list is empty. Valid until the
+// grid next changes.
+struct CellGridLists {
+  const uint32_t* starts;
+  const GlobalIndex* items;
+};
+CellGridLists CellGridView();
 // Replaces the whole grid by the entries (cells[i], globals[i]), i = 0..count-1, as if each
 // global were appended to its cell in that order (every cell number inside 0 .. kCellCount - 1).
 // false (and the grid empty) when memory runs out.

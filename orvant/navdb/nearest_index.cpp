@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "core/sphere_math.h"
 #include "navdb/cell_grid.h"
@@ -100,42 +102,53 @@ bool BuildNearestIndex() {
   ReleaseNearestIndex();
   Index index;
   index.revision = CellGridRevision();
-  index.starts = static_cast<uint32_t*>(DbAllocZero(sizeof(uint32_t) * (kCellCount + 1)));
-  index.bounded = static_cast<uint8_t*>(DbAllocZero(kCellCount / 8 + 1));
-  if (index.starts == nullptr || index.bounded == nullptr) {
-    DbFree(index.starts);
-    DbFree(index.bounded);
-    return false;
-  }
   // Stations occupy the first global indexes: NDBs, VORs, airports.
   const StationBases bases;
   const GlobalIndex stations_end = bases.end;
-  uint32_t total = 0;
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    index.starts[cell] = total;
-    CellList list = CellAtNumber(cell);
-    for (int32_t i = 0; i < list.count; ++i) total += list.items[i] >= 0 && list.items[i] < stations_end;
-  }
-  index.starts[kCellCount] = total;
-  index.stations = static_cast<NearestStation*>(DbAllocZero(sizeof(NearestStation) * total));
-  if (index.stations == nullptr) {
-    DbFree(index.starts);
-    DbFree(index.bounded);
+  const CellGridLists grid = CellGridView();
+  // The stations of each cell's list, in list order, by global index: the cells' starts, then
+  // each station worked out once in the order of the arrays (one pass over the records) and
+  // placed where its cells' lists put it.
+  std::vector<GlobalIndex> placed;
+  try {
+    placed.reserve(static_cast<size_t>(stations_end));
+  } catch (const std::bad_alloc&) {
     return false;
   }
-  // Each station worked out once, in the order of the arrays (one pass over the records), then
-  // placed in its cells' order.
-  NearestStation* by_global =
-      static_cast<NearestStation*>(DbAllocZero(sizeof(NearestStation) * static_cast<size_t>(stations_end)));
-  int32_t* cell_of = static_cast<int32_t*>(DbAllocZero(sizeof(int32_t) * static_cast<size_t>(stations_end)));
-  if (by_global == nullptr || cell_of == nullptr) {
+  index.starts = static_cast<uint32_t*>(DbAllocZero(sizeof(uint32_t) * (kCellCount + 1)));
+  index.bounded = static_cast<uint8_t*>(DbAllocZero(kCellCount / 8 + 1));
+  NearestStation* by_global = static_cast<NearestStation*>(
+      DbAllocZero(sizeof(NearestStation) * static_cast<size_t>(stations_end)));
+  int32_t* cell_of =
+      static_cast<int32_t*>(DbAllocZero(sizeof(int32_t) * static_cast<size_t>(stations_end)));
+  auto give_up = [&] {
     DbFree(by_global);
     DbFree(cell_of);
     DbFree(index.starts);
     DbFree(index.bounded);
     DbFree(index.stations);
     return false;
+  };
+  if (index.starts == nullptr || index.bounded == nullptr || by_global == nullptr ||
+      cell_of == nullptr) {
+    return give_up();
   }
+  try {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      index.starts[cell] = static_cast<uint32_t>(placed.size());
+      if (grid.starts == nullptr) continue;
+      for (uint32_t i = grid.starts[cell]; i < grid.starts[cell + 1]; ++i) {
+        const GlobalIndex g = grid.items[i];
+        if (g >= 0 && g < stations_end) placed.push_back(g);
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    return give_up();
+  }
+  const uint32_t total = static_cast<uint32_t>(placed.size());
+  index.starts[kCellCount] = total;
+  index.stations = static_cast<NearestStation*>(DbAllocZero(sizeof(NearestStation) * total));
+  if (index.stations == nullptr) return give_up();
   // An airport's longest runway lies in its runway array, away from the record: the arrays a
   // few airports ahead are asked for early, so that their reads overlap.
   constexpr int32_t kRunwaysAhead = 16;
@@ -148,15 +161,12 @@ bool BuildNearestIndex() {
     StationAt(bases, g, &by_global[g], &w);
     cell_of[g] = GeometricCell(w->lat, w->lon);
   }
-  uint32_t at = 0;
   for (int cell = 0; cell < kCellCount; ++cell) {
-    CellList list = CellAtNumber(cell);
     bool bounded = true;
-    for (int32_t i = 0; i < list.count; ++i) {
-      const GlobalIndex g = list.items[i];
-      if (g < 0 || g >= stations_end) continue;
+    for (uint32_t at = index.starts[cell]; at < index.starts[cell + 1]; ++at) {
+      const GlobalIndex g = placed[at];
       if (cell_of[g] != cell) bounded = false;
-      index.stations[at++] = by_global[g];
+      index.stations[at] = by_global[g];
     }
     if (bounded) index.bounded[cell / 8] |= static_cast<uint8_t>(1u << (cell % 8));
   }
