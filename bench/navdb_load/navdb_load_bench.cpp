@@ -163,16 +163,18 @@ void BM_LoadPhases(benchmark::State& state) {
   double records_cpu[kWaypointKindCount] = {}, index_cpu = 0;
   int64_t runs = 0;
   for (auto _ : state) {
+    RecordPlaces places;
     for (int k = 0; k < kWaypointKindCount; ++k) {
       const double start = CpuSeconds();
-      if (LoadRecordsFromBytes(static_cast<WaypointKind>(k), files[k].data.get(), files[k].size) < 0) {
+      if (LoadRecordsFromBytes(static_cast<WaypointKind>(k), files[k].data.get(), files[k].size,
+                               &places) < 0) {
         state.SkipWithError("records not loaded");
       }
       records_cpu[k] += CpuSeconds() - start;
     }
     LoadUserWaypoints();
     const double start = CpuSeconds();
-    if (!BuildIndexes(kArraysSorted)) state.SkipWithError("indexes not built");
+    if (!BuildIndexes(kArraysSorted, &places)) state.SkipWithError("indexes not built");
     index_cpu += CpuSeconds() - start;
     ++runs;
     state.PauseTiming();

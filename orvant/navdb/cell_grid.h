@@ -40,6 +40,15 @@ bool CellRemove(double lon, double lat, GlobalIndex global);
 constexpr int kCellCount = kCellColumns * kCellRows;
 int CellNumberOf(double lon, double lat);
 CellList CellAtNumber(int cell);
+// CellNumberOf, worked out inline for a position on the globe (the walks over every record).
+inline int32_t CellNumberOfPosition(double lon, double lat) {
+  if (lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0) {
+    const double column = lon < 0 ? lon + 360.0 : lon;
+    return static_cast<int32_t>(lat + 90.0) * kCellColumns +
+           static_cast<int32_t>(column) % kCellColumns;
+  }
+  return CellNumberOf(lon, lat);
+}
 // Every list at once, for a walk over the whole grid: cell c's list is
 // items[starts[c] .. starts[c + 1]); starts is nullptr while every list is empty. Valid until the
 // grid next changes.

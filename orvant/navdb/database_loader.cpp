@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <vector>
 
 #include "core/settings.h"
+#include "navdb/cell_grid.h"
 #include "navdb/database.h"
 #include "navdb/database_files.h"
 #include "navdb/ident_order.h"
 #include "navdb/index_build.h"
 #include "navdb/isec_reader.h"
+#include "navdb/packed_ident.h"
 #include "navdb/record_lines.h"
 #include "navdb/text_lines.h"
 #include "navdb/usual_lines.h"
@@ -19,16 +22,64 @@
 
 namespace {
 
+// What is taken of each record as it is read, while it is at hand: its sort key and, for the
+// index build, its cell number and packed ident. Empty (and worked out from the array instead)
+// when memory for them ran out.
+struct RecordKeys {
+  std::vector<uint64_t> sort;
+  std::vector<int32_t> cells;
+  std::vector<PackedKey> packed;
+  bool on = false;
+
+  // Room for every record the array holds.
+  void Reserve(size_t records) {
+    try {
+      sort.resize(records);
+      cells.resize(records);
+      packed.resize(records);
+      on = true;
+    } catch (const std::bad_alloc&) {
+      *this = RecordKeys{};
+    }
+  }
+  // The record kept at index i of its array (i within the room).
+  void Note(size_t i, const Waypoint& w) {
+    if (!on) return;
+    sort[i] = FoldedIdentKey(w.ident);
+    cells[i] = CellNumberOfPosition(w.lon, w.lat);
+    packed[i] = PackedIdentN(w.ident, kIdentSize);
+  }
+  // After the reading: count records were kept.
+  void Keep(size_t count) {
+    if (!on) return;
+    sort.resize(count);
+    cells.resize(count);
+    packed.resize(count);
+  }
+  // Hands the cells and packed idents to the index build.
+  void HandOver(WaypointKind kind, RecordPlaces* places) {
+    if (places == nullptr || !on) return;
+    places->cells[kind] = std::move(cells);
+    places->keys[kind] = std::move(packed);
+  }
+};
+
 // Sorts records by ident without regard to letter case; records with equal idents keep their
-// file order. The order is worked out on the keys alone, by a stable radix sort over their 48
-// significant bits (least significant first), and each record is then moved once, in place,
-// along the cycles of that order.
+// file order. The order is worked out on the keys alone (taken as the records were read, or
+// now), by a stable radix sort over their 48 significant bits (least significant first); the
+// keys' cells and packed idents follow it, and each record is then moved once, in place, along
+// the cycles of that order.
 template <typename Record>
-void SortByIdent(Record* records, int32_t count) {
+void SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
   if (records == nullptr || count < 2) return;
   size_t n = static_cast<size_t>(count);
-  std::vector<uint64_t> keys(n);
-  for (size_t i = 0; i < n; ++i) keys[i] = FoldedIdentKey(records[i].ident);
+  std::vector<uint64_t> own;
+  const uint64_t* keys = taken->sort.data();
+  if (!taken->on || taken->sort.size() != n) {
+    own.resize(n);
+    for (size_t i = 0; i < n; ++i) own[i] = FoldedIdentKey(records[i].ident);
+    keys = own.data();
+  }
   // Bytes 0 and 1 of a key (the two lowest) are always zero: an ident has at most six bytes.
   // The other 48 bits are sorted twelve at a time, the counts of all four digits taken in one
   // pass; a digit in which all keys agree is passed over.
@@ -54,6 +105,17 @@ void SortByIdent(Record* records, int32_t count) {
     }
     for (size_t i = 0; i < n; ++i) spare[c[digit(keys[order[i]], d)]++] = order[i];
     order.swap(spare);
+  }
+  // The cells and packed idents taken with the records, put in the same order.
+  if (taken->on && taken->cells.size() == n) {
+    std::vector<int32_t> cells(n);
+    std::vector<PackedKey> packed(n);
+    for (size_t i = 0; i < n; ++i) {
+      cells[i] = taken->cells[static_cast<size_t>(order[i])];
+      packed[i] = taken->packed[static_cast<size_t>(order[i])];
+    }
+    taken->cells.swap(cells);
+    taken->packed.swap(packed);
   }
   // records[i] must become the record now at order[i]: follow each cycle of the permutation
   // with one record held aside. The records lie far apart: a scout runs a few steps ahead along
@@ -154,10 +216,12 @@ template <typename Record>
 int32_t LoadOneLineRecords(WaypointKind kind,
                            bool (*read_usual)(const char*, const char*, Record*, UsualLine*),
                            bool (*parse)(std::string_view, Record*), const char* data,
-                           size_t size) {
+                           size_t size, RecordPlaces* places) {
   const RecordLines body = RecordLinesOf(data, size, 1);
   if (!AllocateRecords(kind, static_cast<int32_t>(body.room))) return -1;
   Record* records = static_cast<Record*>(ArrayOf(kind));
+  RecordKeys keys;
+  keys.Reserve(body.room);
   const char* p = data;
   const char* const end = data + body.size;
   int32_t kept = 0;
@@ -168,6 +232,7 @@ int32_t LoadOneLineRecords(WaypointKind kind,
       const bool fits = static_cast<size_t>(usual.end - p) <= kRecordLineMax;
       p = usual.next;
       if (fits) {
+        keys.Note(static_cast<size_t>(kept), *r);
         ++kept;
       } else {
         std::memset(r, 0, sizeof(Record));
@@ -181,13 +246,16 @@ int32_t LoadOneLineRecords(WaypointKind kind,
     p = cursor.pos;
     if (line.size() > kRecordLineMax) continue;
     if (parse(line, r)) {
+      keys.Note(static_cast<size_t>(kept), *r);
       ++kept;
     } else {
       std::memset(r, 0, sizeof(Record));
     }
   }
   *CountOf(kind) = kept;
-  SortByIdent(records, kept);
+  keys.Keep(static_cast<size_t>(kept));
+  SortByIdent(records, kept, &keys);
+  keys.HandOver(kind, places);
   return kept;
 }
 
@@ -207,10 +275,12 @@ std::string_view TakeLine(const char** p, const char* end) {
 // airport's first line is passed over, and a first line followed by another first line (its
 // second line lost) is dropped: the pairs fall back into step on the next airport. Lines in
 // the usual form are read in one walk each, any other the general way.
-int32_t LoadAirports(const char* data, size_t size) {
+int32_t LoadAirports(const char* data, size_t size, RecordPlaces* places) {
   const RecordLines body = RecordLinesOf(data, size, 2);
   if (!AllocateRecords(kAirport, static_cast<int32_t>(body.room))) return -1;
   AirportRecord* airports = g_nav_db.airports;
+  RecordKeys keys;
+  keys.Reserve(body.room);
   const char* p = data;
   const char* const end = data + body.size;
   int32_t kept = 0;
@@ -250,6 +320,7 @@ int32_t LoadAirports(const char* data, size_t size) {
         break;
       }
       p = usual.next;
+      keys.Note(static_cast<size_t>(kept), *a);
       ++kept;
       continue;
     }
@@ -268,6 +339,7 @@ int32_t LoadAirports(const char* data, size_t size) {
       out_of_memory = details < 0;
     }
     if (ok) {
+      keys.Note(static_cast<size_t>(kept), *a);
       ++kept;
     } else {
       FreeAirportDetails(a);
@@ -276,7 +348,9 @@ int32_t LoadAirports(const char* data, size_t size) {
     if (out_of_memory) break;
   }
   g_nav_db.airport_count = kept;
-  SortByIdent(airports, kept);
+  keys.Keep(static_cast<size_t>(kept));
+  SortByIdent(airports, kept, &keys);
+  keys.HandOver(kAirport, places);
   return out_of_memory ? -1 : kept;
 }
 
@@ -287,19 +361,22 @@ bool ExternalIntersectionsWanted() {
 
 }  // namespace
 
-int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size) {
+int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size,
+                             RecordPlaces* places) {
   switch (kind) {
     case kNdb:
-      return LoadOneLineRecords<NdbRecord>(kind, ReadUsualNdbLine, ParseNdbLine, data, size);
+      return LoadOneLineRecords<NdbRecord>(kind, ReadUsualNdbLine, ParseNdbLine, data, size,
+                                           places);
     case kVor:
-      return LoadOneLineRecords<VorRecord>(kind, ReadUsualVorLine, ParseVorLine, data, size);
-    case kAirport: return LoadAirports(data, size);
+      return LoadOneLineRecords<VorRecord>(kind, ReadUsualVorLine, ParseVorLine, data, size,
+                                           places);
+    case kAirport: return LoadAirports(data, size, places);
     case kIntersection:
       return LoadOneLineRecords<PointRecord>(kind, ReadUsualIntersectionLine,
-                                             ParseIntersectionLine, data, size);
+                                             ParseIntersectionLine, data, size, places);
     case kSupplemental:
       return LoadOneLineRecords<PointRecord>(kind, ReadUsualSupplementalLine,
-                                             ParseSupplementalLine, data, size);
+                                             ParseSupplementalLine, data, size, places);
   }
   return 0;
 }
@@ -316,7 +393,8 @@ int32_t LoadIsecFromBytes(const char* data, size_t size) {
   size_t n = std::min<size_t>(found.size(), INT32_MAX);
   if (!AllocateRecords(kIntersection, static_cast<int32_t>(n))) return -1;
   if (n > 0) std::memcpy(g_nav_db.intersections, found.data(), n * sizeof(PointRecord));
-  SortByIdent(g_nav_db.intersections, static_cast<int32_t>(n));
+  RecordKeys keys;  // none taken: worked out from the array
+  SortByIdent(g_nav_db.intersections, static_cast<int32_t>(n), &keys);
   return static_cast<int32_t>(n);
 }
 
@@ -328,6 +406,7 @@ bool LoadDatabase(const char* root) {
   const DatabasePaths& paths = CurrentDatabasePaths();
 
   FileBytes bytes;  // one buffer for the five files, released after them
+  RecordPlaces places;  // what the index build needs of each record, taken as it is read
   for (int k = 0; k < kWaypointKindCount; ++k) {
     WaypointKind kind = static_cast<WaypointKind>(k);
     if (kind == kIntersection && ExternalIntersectionsWanted()) {
@@ -338,12 +417,12 @@ bool LoadDatabase(const char* root) {
       continue;
     }
     if (!ReadWholeFile(paths.files[k], &bytes)) continue;
-    ok = LoadRecordsFromBytes(kind, bytes.data.get(), bytes.size) >= 0 && ok;
+    ok = LoadRecordsFromBytes(kind, bytes.data.get(), bytes.size, &places) >= 0 && ok;
   }
   bytes = FileBytes{};
 
   ok = LoadUserWaypoints() && ok;
-  ok = BuildIndexes(kArraysSorted) && ok;
+  ok = BuildIndexes(kArraysSorted, &places) && ok;
   LeaveDatabaseLock();
   LoadVariationGrid(root);
   AnnounceDatabaseNews(kDatabaseLoaded);

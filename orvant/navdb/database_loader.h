@@ -29,8 +29,12 @@ bool LoadDatabase(const char* root);
 // (EnsureRunwayGeometry, runway_geometry.h). Lines longer than the reader's buffers (258 characters; airport lines
 // 1,048,574) are dropped with their record. A line that cannot be read costs only its own
 // record: the next line is read in its place, and airport lines are paired again from the next
-// airport's first line. Returns the number of records kept, or -1 when memory ran out.
-int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size);
+// airport's first line. Returns the number of records kept, or -1 when memory ran out. With
+// places, each kept record's cell number and packed ident go into places' lists of the kind, in
+// array order, for the index build (BuildIndexes).
+struct RecordPlaces;
+int32_t LoadRecordsFromBytes(WaypointKind kind, const char* data, size_t size,
+                             RecordPlaces* places = nullptr);
 // The same for the intersections from the text of "isec.txt" (no trailer: every line).
 int32_t LoadIsecFromBytes(const char* data, size_t size);
 

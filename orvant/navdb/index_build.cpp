@@ -101,16 +101,6 @@ int UnindexRecord(GlobalIndex global, const Waypoint* header) {
 
 namespace {
 
-// The cell of a position, as CellNumberOf gives it, without calls for a position on the globe.
-inline int32_t CellOfPosition(double lon, double lat) {
-  if (lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0) {
-    const double column = lon < 0 ? lon + 360.0 : lon;
-    return static_cast<int32_t>(lat + 90.0) * kCellColumns +
-           static_cast<int32_t>(column) % kCellColumns;
-  }
-  return CellNumberOf(lon, lat);
-}
-
 // What the build keeps of every record it enters, in global-index order.
 struct Entries {
   std::vector<int32_t> cells;
@@ -119,10 +109,18 @@ struct Entries {
 };
 
 template <typename Record>
-void AddRecords(const Record* records, int32_t count, GlobalIndex first, Entries* out) {
+void AddRecords(const Record* records, int32_t count, GlobalIndex first, const RecordPlaces* places,
+                WaypointKind kind, Entries* out) {
+  const size_t n = static_cast<size_t>(count);
+  if (places != nullptr && places->cells[kind].size() == n && places->keys[kind].size() == n) {
+    out->cells.insert(out->cells.end(), places->cells[kind].begin(), places->cells[kind].end());
+    out->keys.insert(out->keys.end(), places->keys[kind].begin(), places->keys[kind].end());
+    for (int32_t i = 0; i < count; ++i) out->globals.push_back(first + i);
+    return;
+  }
   for (int32_t i = 0; i < count; ++i) {
     const Record& r = records[i];
-    out->cells.push_back(CellOfPosition(r.lon, r.lat));
+    out->cells.push_back(CellNumberOfPosition(r.lon, r.lat));
     out->keys.push_back(PackedIdentN(r.ident, kIdentSize));
     out->globals.push_back(first + i);
   }
@@ -216,7 +214,7 @@ bool DropDuplicateStations(const Entries& entries, GlobalIndex stations, uint8_t
 
 }  // namespace
 
-bool BuildIndexes(ArrayOrder order) {
+bool BuildIndexes(ArrayOrder order, const RecordPlaces* places) {
   if (order == kArraysSorted) {
     NoteSortedIdentOrder();
   } else {
@@ -236,16 +234,18 @@ bool BuildIndexes(ArrayOrder order) {
     entries.cells.reserve(most);
     entries.keys.reserve(most);
     entries.globals.reserve(most);
-    AddRecords(g_nav_db.ndbs, g_nav_db.ndb_count, KindBase(kNdb), &entries);
-    AddRecords(g_nav_db.vors, g_nav_db.vor_count, KindBase(kVor), &entries);
-    AddRecords(g_nav_db.airports, g_nav_db.airport_count, KindBase(kAirport), &entries);
-    AddRecords(g_nav_db.intersections, g_nav_db.intersection_count, KindBase(kIntersection),
+    AddRecords(g_nav_db.ndbs, g_nav_db.ndb_count, KindBase(kNdb), places, kNdb, &entries);
+    AddRecords(g_nav_db.vors, g_nav_db.vor_count, KindBase(kVor), places, kVor, &entries);
+    AddRecords(g_nav_db.airports, g_nav_db.airport_count, KindBase(kAirport), places, kAirport,
                &entries);
-    AddRecords(g_nav_db.sups, g_nav_db.sup_count, KindBase(kSupplemental), &entries);
+    AddRecords(g_nav_db.intersections, g_nav_db.intersection_count, KindBase(kIntersection),
+               places, kIntersection, &entries);
+    AddRecords(g_nav_db.sups, g_nav_db.sup_count, KindBase(kSupplemental), places, kSupplemental,
+               &entries);
     for (int32_t k = 0; k < kUserSlots; ++k) {
       const PointRecord* slot = UserSlotAt(k);
       if (slot && slot->ident[0] != '\0') {
-        entries.cells.push_back(CellOfPosition(slot->lon, slot->lat));
+        entries.cells.push_back(CellNumberOfPosition(slot->lon, slot->lat));
         entries.keys.push_back(PackedIdentN(slot->ident, kIdentSize));
         entries.globals.push_back(records + k);
       }

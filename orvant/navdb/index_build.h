@@ -12,6 +12,9 @@
 // Worker thread; each call takes the database lock while it changes the indexes.
 #pragma once
 
+#include <vector>
+
+#include "navdb/packed_ident.h"
 #include "navdb/records.h"
 
 // Enters one record: kind 0..2 makes the duplicate check, any other kind (-1 for user slots,
@@ -32,4 +35,13 @@ enum ArrayOrder {
 // every NDB, VOR, airport, intersection and supplemental in global-index order, then every user
 // slot whose ident is not empty (kind -1), with the same lists and the same exchanges of
 // duplicate airports as IndexRecord one record at a time. Returns false when memory ran out.
-bool BuildIndexes(ArrayOrder order = kArraysUnchecked);
+//
+// places, when given, holds each record's cell number (CellNumberOf) and packed ident in array
+// order for the kinds whose arrays the caller has already walked (the loader, as it reads them),
+// so the build need not read those records again; a kind whose lists do not have its count of
+// entries is read from its array.
+struct RecordPlaces {
+  std::vector<int32_t> cells[kWaypointKindCount];
+  std::vector<PackedKey> keys[kWaypointKindCount];
+};
+bool BuildIndexes(ArrayOrder order = kArraysUnchecked, const RecordPlaces* places = nullptr);

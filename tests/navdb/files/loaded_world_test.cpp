@@ -192,12 +192,13 @@ class LoadedWorld : public ::testing::Test {
   }
   // Loads one kind and checks that every counted record was kept.
   static std::vector<std::string_view> Load(WaypointKind kind, const char* file,
-                                            std::vector<char>* bytes) {
+                                            std::vector<char>* bytes,
+                                            RecordPlaces* places = nullptr) {
     *bytes = Bytes(file);
     std::vector<std::string_view> lines = Lines(*bytes);
     size_t records = kind == kAirport ? lines.size() / 2 : lines.size();
     EXPECT_GT(records, 0u) << file;
-    EXPECT_EQ(LoadRecordsFromBytes(kind, bytes->data(), bytes->size()),
+    EXPECT_EQ(LoadRecordsFromBytes(kind, bytes->data(), bytes->size(), places),
               static_cast<int32_t>(records))
         << file;
     return lines;
@@ -352,9 +353,11 @@ TEST_F(LoadedWorld, AirportsAndRunwayGeometryMatchAStraightforwardReadingToTheBi
   EXPECT_GT(runways, ref.size());
 }
 
-// The indexes of the whole world, as the one-sweep build makes them and as entering the records
-// one by one (IndexRecord, the path of user waypoint creation) does. The duplicate airports of
-// the world exchange records while they are entered, so both start from the same arrays.
+// The indexes of the whole world, as the load's build makes them from what it took of each
+// record while reading it, as the one-sweep build makes them from the arrays, and as entering the
+// records one by one (IndexRecord, the path of user waypoint creation) does. The duplicate
+// airports of the world exchange records while they are entered, so all start from the same
+// arrays.
 TEST_F(LoadedWorld, IndexBuildMatchesEnteringRecordsOneByOne) {
   const struct {
     WaypointKind kind;
@@ -365,7 +368,8 @@ TEST_F(LoadedWorld, IndexBuildMatchesEnteringRecordsOneByOne) {
                {kIntersection, "QXD_WPT.DAT"},
                {kSupplemental, "QXD_SUP.DAT"}};
   std::vector<std::vector<char>> bytes(5);
-  for (const auto& f : files) Load(f.kind, f.file, &bytes[f.kind]);
+  RecordPlaces places;
+  for (const auto& f : files) Load(f.kind, f.file, &bytes[f.kind], &places);
   ASSERT_TRUE(AllocateUserTable());
   std::snprintf(g_nav_db.users[3].ident, kIdentSize, "%s", g_nav_db.ndbs[0].ident);
   g_nav_db.users[3].lon = g_nav_db.ndbs[0].lon;
@@ -397,8 +401,14 @@ TEST_F(LoadedWorld, IndexBuildMatchesEnteringRecordsOneByOne) {
     return s;
   };
 
+  ASSERT_TRUE(BuildIndexes(kArraysSorted, &places));
+  Snapshot taken = take();
+  std::copy(airports.begin(), airports.end(), g_nav_db.airports);
   ASSERT_TRUE(BuildIndexes());
   Snapshot swept = take();
+  EXPECT_EQ(taken.airport_order, swept.airport_order);
+  EXPECT_TRUE(taken.cells == swept.cells);
+  EXPECT_TRUE(taken.idents == swept.idents);
 
   // Back to the arrays as loaded (the records own their runway arrays; only their places
   // changed), then one record at a time.
