@@ -74,6 +74,42 @@ template <Literal L>
   return true;
 }
 
+// Eight bytes at a time: a high bit in each byte of w that equals c. The lowest one marked is
+// exact (a borrow can mark a byte only above a byte that equals c), which is all that is read.
+[[gnu::always_inline]] inline uint64_t BytesEqual(uint64_t w, char c) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
+  return (x - kOnes) & ~x & kHighs;
+}
+
+// The first byte from p that is one of the four stops, found eight bytes at a time while eight
+// bytes remain before limit; where fewer remain, the position they start at (the caller reads
+// on byte by byte from there).
+template <char A, char B, char C, char D>
+[[gnu::always_inline]] inline const char* PassOrdinary(const char* p, const char* limit) {
+  while (limit - p >= 8) {
+    const uint64_t w = LineWord(p);
+    const uint64_t stops = BytesEqual(w, A) | BytesEqual(w, B) | BytesEqual(w, C) | BytesEqual(w, D);
+    if (stops != 0) return p + (std::countr_zero(stops) >> 3);
+    p += 8;
+  }
+  return p;
+}
+
+// n bytes (n < Size) from src to dest, in words where there are eight.
+template <size_t Size>
+[[gnu::always_inline]] inline void CopyBytes(char (&dest)[Size], const char* src, size_t n) {
+  if (Size > 8 && n >= 8) {
+    for (size_t i = 0; i + 8 <= n; i += 8) std::memcpy(dest + i, src + i, 8);
+    std::memcpy(dest + n - 8, src + n - 8, 8);  // the last, overlapping what came before
+  } else if (n >= 4) {
+    std::memcpy(dest, src, 4);
+    std::memcpy(dest + n - 4, src + n - 4, 4);
+  } else {
+    for (size_t i = 0; i < n; ++i) dest[i] = src[i];
+  }
+}
+
 // The value from p up to the delimiter close, which is passed. False when an '=' (the usual
 // form has none in a value), the line's end or, inside an item (close '}'), the item's closing
 // ']' comes first.
@@ -122,15 +158,31 @@ template <Literal L>
 // False, besides as Value, for a value holding a NUL (the general way cuts the text there).
 template <size_t Size>
 [[gnu::always_inline]] inline bool Text(Walk& w, char (&dest)[Size]) {
-  size_t n = 0;
-  const char* p = w.p;
+  if constexpr (Size <= kIdentSize) {  // a region or an airport ident: a few bytes, one by one
+    size_t n = 0;
+    const char* p = w.p;
+    for (;; ++p) {
+      if (p == w.limit) return false;
+      const char c = *p;
+      if (c == ']') break;
+      if (c == '=' || c == '\n' || c == '\0') return false;
+      if (n < Size - 1) dest[n++] = c;
+    }
+    dest[n] = '\0';
+    w.p = p + 1;
+    return true;
+  }
+  // Names: found eight bytes at a time, then copied in words.
+  const char* p = PassOrdinary<']', '=', '\n', '\0'>(w.p, w.limit);
   for (;; ++p) {
     if (p == w.limit) return false;
     const char c = *p;
     if (c == ']') break;
     if (c == '=' || c == '\n' || c == '\0') return false;
-    if (n < Size - 1) dest[n++] = c;
   }
+  const size_t length = static_cast<size_t>(p - w.p);
+  const size_t n = length < Size - 1 ? length : Size - 1;
+  CopyBytes(dest, w.p, n);
   dest[n] = '\0';
   w.p = p + 1;
   return true;
