@@ -11,6 +11,7 @@
 // Worker thread (readers on the simulator's thread hold the database lock).
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 
 #include "navdb/records.h"
@@ -41,12 +42,16 @@ constexpr int kCellCount = kCellColumns * kCellRows;
 int CellNumberOf(double lon, double lat);
 CellList CellAtNumber(int cell);
 // CellNumberOf, worked out inline for a position on the globe (the walks over every record).
+// Where double arithmetic is carried out wider (x87), the sum lat + 90 could truncate otherwise
+// than CellNumberOf's once rounded to a double: there it is CellNumberOf itself.
 inline int32_t CellNumberOfPosition(double lon, double lat) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
   if (lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0) {
     const double column = lon < 0 ? lon + 360.0 : lon;
     return static_cast<int32_t>(lat + 90.0) * kCellColumns +
            static_cast<int32_t>(column) % kCellColumns;
   }
+#endif
   return CellNumberOf(lon, lat);
 }
 // Every list at once, for a walk over the whole grid: cell c's list is
