@@ -83,10 +83,10 @@ bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t cou
   if (count == 0) return true;
   try {
     // Group the entries by key, keeping their order within a key: each entry as one word, its
-    // key above its entry number, sorted by a stable radix sort over the key, nine bits at a time
-    // from the lowest significant one (the five lowest bits of a key are always zero), the
-    // counts of all three digits taken in one pass.
-    constexpr int kDigitBits = 9, kDigits = 3, kFirstBit = 32 + 5;
+    // key above its entry number, sorted by a stable radix sort over the key's 27 significant
+    // bits (the five lowest are always zero) in two digits, 14 bits and the 13 above them, the
+    // counts of both taken in one pass.
+    constexpr int kDigitBits = 14, kDigits = 2, kFirstBit = 32 + 5;
     constexpr size_t kBuckets = size_t{1} << kDigitBits;
     std::vector<uint32_t> counts(kBuckets * kDigits, 0);
     auto digit = [](uint64_t entry, int d) {

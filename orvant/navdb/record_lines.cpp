@@ -348,11 +348,6 @@ bool CopyIdent(std::string_view value, char out[kIdentSize]) {
   return true;
 }
 
-bool ValidPosition(double lat, double lon) {
-  return std::isfinite(lat) && std::isfinite(lon) && lat >= -90.0 && lat <= 90.0 &&
-         lon >= -180.0 && lon <= 180.0;
-}
-
 bool ParseNdbLine(std::string_view line, NdbRecord* out) {
   enum { kRegion = kFirstOwnField, kAirportId, kFreq, kName };
   static constexpr FieldKeySet kKeys = {"ICAO_ID=", "Lon=",  "Lat=", "REGION_ID=",

@@ -50,5 +50,8 @@ void FreeAirportDetails(AirportRecord* airport);
 // Copies an ident field value: true when it is 1..5 characters (no NUL) and stored.
 bool CopyIdent(std::string_view value, char out[kIdentSize]);
 
-// True for a position the database can hold.
-bool ValidPosition(double lat, double lon);
+// True for a position the database can hold (a comparison with a NaN is false, and an infinity
+// lies outside the ranges).
+inline bool ValidPosition(double lat, double lon) {
+  return lat >= -90.0 && lat <= 90.0 && lon >= -180.0 && lon <= 180.0;
+}
