@@ -131,6 +131,18 @@ template <size_t Size>
   return Value(w, close, &value);
 }
 
+// A value not loaded that is usually a number (a width, an elevation, a variation): passed as
+// the number reader passes it, any other text as Skip does (a plain number holds no '=', line
+// end or ']', so both end at the same delimiter).
+[[gnu::always_inline]] inline bool SkipNumber(Walk& w, char close) {
+  double unused;
+  if (const char* after = ScanPlainDecimal(w.p, w.limit, close, &unused)) {
+    w.p = after;
+    return true;
+  }
+  return Skip(w, close);
+}
+
 // Numbers: the plain form read on the way, any other value by the general conversion.
 [[gnu::always_inline]] inline bool Double(Walk& w, char close, double* out) {
   if (const char* after = ScanPlainDecimal(w.p, w.limit, close, out)) {
@@ -262,7 +274,7 @@ bool RunwayItem(Walk& w, RunwayRecord* r) {
         Name<" rLon={">(w) && Double(w, '}', &lon) && Name<" PN={">(w) && Int(w, '}', &pn) &&
         Name<" PD={">(w) && Int(w, '}', &pd) && Name<" SN={">(w) && Int(w, '}', &sn) &&
         Name<" SD={">(w) && Int(w, '}', &sd) && Name<" LEN={">(w) && Double(w, '}', &length) &&
-        Name<" WID={">(w) && Skip(w, '}') && Name<" HDG={">(w) && Double(w, '}', &heading) &&
+        Name<" WID={">(w) && SkipNumber(w, '}') && Name<" HDG={">(w) && Double(w, '}', &heading) &&
         Name<" PF={">(w) && Int(w, '}', &pf) && Name<" LF={">(w) && Int(w, '}', &lf) &&
         ItemEnd(w))) {
     return false;
@@ -318,7 +330,7 @@ bool ReadUsualVorLine(const char* line, const char* limit, VorRecord* out, Usual
   // With the station's elevation and variation, or without both.
   const bool elevation = Name<" Alt=[">(w);
   bool dme = false;
-  if (!((!elevation || Skip(w, ']')) && Name<" REG_ID=[">(w) && Text(w, out->region) &&
+  if (!((!elevation || SkipNumber(w, ']')) && Name<" REG_ID=[">(w) && Text(w, out->region) &&
         Name<" APT_ID=[">(w) && Text(w, out->airport) && Name<" NAME=[">(w) &&
         Text(w, out->name) && Name<" DME=[">(w) && EqualsIgnoringCase(w, "YES", &dme) &&
         (!elevation || (Name<" MV=[">(w) && Double(w, ']', &out->variation))) &&
@@ -373,7 +385,7 @@ bool ReadUsualAirportHeader(const char* line, const char* limit, AirportRecord* 
   if (!(Position(w, &out->lon, &out->lat) && Name<" Alt=[">(w) &&
         Double(w, ']', &out->elevation) && Name<" ICAO_ID=[">(w) && Ident(w, out->ident) &&
         Name<" NAME=[">(w) && Text(w, out->name) && Name<" CITY=[">(w) && Text(w, out->city) &&
-        Name<" COUNTRY=[">(w) && Text(w, out->country) && Name<" MV=[">(w) && Skip(w, ']') &&
+        Name<" COUNTRY=[">(w) && Text(w, out->country) && Name<" MV=[">(w) && SkipNumber(w, ']') &&
         LineEnd(w, extent))) {
     return false;
   }
