@@ -166,23 +166,41 @@ template <size_t Size>
   return true;
 }
 
+// What a short text up to ']' does when it does not fit its field.
+enum ShortTextRule {
+  kCutLonger,            // cut to the field (a text)
+  kRefuseLongerOrEmpty,  // not read, nor when empty (an ident)
+};
+
+// A few bytes up to ']' copied one by one into dest (with its NUL), by rule; false, besides, for
+// an '=', a line end or a NUL before the ']'.
+template <ShortTextRule kRule, size_t Size>
+[[gnu::always_inline]] inline bool FewBytes(Walk& w, char (&dest)[Size]) {
+  size_t n = 0;
+  const char* p = w.p;
+  for (;; ++p) {
+    if (p == w.limit) return false;
+    const char c = *p;
+    if (c == ']') break;
+    if (c == '=' || c == '\n' || c == '\0') return false;
+    if (n < Size - 1) {
+      dest[n++] = c;
+    } else if (kRule == kRefuseLongerOrEmpty) {
+      return false;
+    }
+  }
+  if (kRule == kRefuseLongerOrEmpty && n == 0) return false;
+  dest[n] = '\0';
+  w.p = p + 1;
+  return true;
+}
+
 // A text up to ']' copied into dest as StoreFieldText copies it, cut to Size - 1 characters.
 // False, besides as Value, for a value holding a NUL (the general way cuts the text there).
 template <size_t Size>
 [[gnu::always_inline]] inline bool Text(Walk& w, char (&dest)[Size]) {
   if constexpr (Size <= kIdentSize) {  // a region or an airport ident: a few bytes, one by one
-    size_t n = 0;
-    const char* p = w.p;
-    for (;; ++p) {
-      if (p == w.limit) return false;
-      const char c = *p;
-      if (c == ']') break;
-      if (c == '=' || c == '\n' || c == '\0') return false;
-      if (n < Size - 1) dest[n++] = c;
-    }
-    dest[n] = '\0';
-    w.p = p + 1;
-    return true;
+    return FewBytes<kCutLonger>(w, dest);
   }
   // Names: found eight bytes at a time, then copied in words.
   const char* p = PassOrdinary<']', '=', '\n', '\0'>(w.p, w.limit);
@@ -202,19 +220,7 @@ template <size_t Size>
 
 // An ident of one to five characters up to ']' (CopyIdent); false for any other.
 [[gnu::always_inline]] inline bool Ident(Walk& w, char (&dest)[kIdentSize]) {
-  size_t n = 0;
-  const char* p = w.p;
-  for (;; ++p) {
-    if (p == w.limit) return false;
-    const char c = *p;
-    if (c == ']') break;
-    if (n == kIdentSize - 1 || c == '=' || c == '\n' || c == '\0') return false;
-    dest[n++] = c;
-  }
-  if (n == 0) return false;
-  dest[n] = '\0';
-  w.p = p + 1;
-  return true;
+  return FewBytes<kRefuseLongerOrEmpty>(w, dest);
 }
 
 // A value up to ']' that equals text (upper case) without regard to letter case.
