@@ -65,34 +65,45 @@ struct RecordKeys {
 };
 
 // Sorts records by ident without regard to letter case; records with equal idents keep their
-// file order. The order is worked out on the keys alone (taken as the records were read, or
+// file order. False when memory for the order ran out: the records are left as they were. The order is worked out on the keys alone (taken as the records were read, or
 // now), by a stable radix sort over their 48 significant bits (least significant first); the
 // keys' cells and packed idents follow it, and each record is then moved once, in place, along
 // the cycles of that order.
 template <typename Record>
-void SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
-  if (records == nullptr || count < 2) return;
+bool SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
+  if (records == nullptr || count < 2) return true;
   size_t n = static_cast<size_t>(count);
   std::vector<uint64_t> own;
+  std::vector<uint32_t> counts;
+  std::vector<int32_t> order, spare;
   const uint64_t* keys = taken->sort.data();
-  if (!taken->on || taken->sort.size() != n) {
-    own.resize(n);
-    for (size_t i = 0; i < n; ++i) own[i] = FoldedIdentKey(records[i].ident);
-    keys = own.data();
+  try {
+    if (!taken->on || taken->sort.size() != n) {
+      own.resize(n);
+      for (size_t i = 0; i < n; ++i) own[i] = FoldedIdentKey(records[i].ident);
+      keys = own.data();
+    }
+    order.resize(n);
+    spare.resize(n);
+  } catch (const std::bad_alloc&) {
+    return false;
   }
   // Bytes 0 and 1 of a key (the two lowest) are always zero: an ident has at most six bytes.
   // The other 48 bits are sorted twelve at a time, the counts of all four digits taken in one
   // pass; a digit in which all keys agree is passed over.
   constexpr int kDigitBits = 12, kDigits = 4, kFirstBit = 16;
   constexpr size_t kBuckets = size_t{1} << kDigitBits;
-  std::vector<uint32_t> counts(kBuckets * kDigits, 0);
+  try {
+    counts.assign(kBuckets * kDigits, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   auto digit = [](uint64_t key, int d) {
     return static_cast<size_t>(key >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
   };
   for (size_t i = 0; i < n; ++i) {
     for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(keys[i], d)];
   }
-  std::vector<int32_t> order(n), spare(n);
   for (size_t i = 0; i < n; ++i) order[i] = static_cast<int32_t>(i);
   for (int d = 0; d < kDigits; ++d) {
     uint32_t* c = &counts[kBuckets * d];
@@ -106,16 +117,23 @@ void SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
     for (size_t i = 0; i < n; ++i) spare[c[digit(keys[order[i]], d)]++] = order[i];
     order.swap(spare);
   }
-  // The cells and packed idents taken with the records, put in the same order.
+  // The cells and packed idents taken with the records, put in the same order (without memory
+  // for that, the index build works them out from the sorted array).
   if (taken->on && taken->cells.size() == n) {
-    std::vector<int32_t> cells(n);
-    std::vector<PackedKey> packed(n);
-    for (size_t i = 0; i < n; ++i) {
-      cells[i] = taken->cells[static_cast<size_t>(order[i])];
-      packed[i] = taken->packed[static_cast<size_t>(order[i])];
+    std::vector<int32_t> cells;
+    std::vector<PackedKey> packed;
+    try {
+      cells.resize(n);
+      packed.resize(n);
+      for (size_t i = 0; i < n; ++i) {
+        cells[i] = taken->cells[static_cast<size_t>(order[i])];
+        packed[i] = taken->packed[static_cast<size_t>(order[i])];
+      }
+      taken->cells.swap(cells);
+      taken->packed.swap(packed);
+    } catch (const std::bad_alloc&) {
+      *taken = RecordKeys{};
     }
-    taken->cells.swap(cells);
-    taken->packed.swap(packed);
   }
   // records[i] must become the record now at order[i]: follow each cycle of the permutation
   // with one record held aside. The records lie far apart: a scout runs a few steps ahead along
@@ -149,6 +167,7 @@ void SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
       at = from;
     }
   }
+  return true;
 }
 
 // The array of a kind, as allocated by AllocateRecords.
@@ -254,7 +273,7 @@ int32_t LoadOneLineRecords(WaypointKind kind,
   }
   *CountOf(kind) = kept;
   keys.Keep(static_cast<size_t>(kept));
-  SortByIdent(records, kept, &keys);
+  if (!SortByIdent(records, kept, &keys)) return -1;
   keys.HandOver(kind, places);
   return kept;
 }
@@ -349,7 +368,7 @@ int32_t LoadAirports(const char* data, size_t size, RecordPlaces* places) {
   }
   g_nav_db.airport_count = kept;
   keys.Keep(static_cast<size_t>(kept));
-  SortByIdent(airports, kept, &keys);
+  if (!SortByIdent(airports, kept, &keys)) return -1;
   keys.HandOver(kAirport, places);
   return out_of_memory ? -1 : kept;
 }
@@ -394,7 +413,7 @@ int32_t LoadIsecFromBytes(const char* data, size_t size) {
   if (!AllocateRecords(kIntersection, static_cast<int32_t>(n))) return -1;
   if (n > 0) std::memcpy(g_nav_db.intersections, found.data(), n * sizeof(PointRecord));
   RecordKeys keys;  // none taken: worked out from the array
-  SortByIdent(g_nav_db.intersections, static_cast<int32_t>(n), &keys);
+  if (!SortByIdent(g_nav_db.intersections, static_cast<int32_t>(n), &keys)) return -1;
   return static_cast<int32_t>(n);
 }
 
@@ -422,7 +441,8 @@ bool LoadDatabase(const char* root) {
   bytes = FileBytes{};
 
   ok = LoadUserWaypoints() && ok;
-  ok = BuildIndexes(kArraysSorted, &places) && ok;
+  // Memory that ran out may have left an array unsorted: then its order is looked at.
+  ok = BuildIndexes(ok ? kArraysSorted : kArraysUnchecked, &places) && ok;
   LeaveDatabaseLock();
   LoadVariationGrid(root);
   AnnounceDatabaseNews(kDatabaseLoaded);
