@@ -159,9 +159,9 @@ void DropDuplicatesOfCell(const CellStation* stations, size_t count, std::vector
       if (st.kind == kAirport) {
         duplicate = AirportDuplicate(&g_nav_db.airports[other.local], &g_nav_db.airports[st.local]);
       } else {
-        const Waypoint* a = RecordAt(static_cast<WaypointKind>(st.kind), other.local);
-        const Waypoint* b = RecordAt(static_cast<WaypointKind>(st.kind), st.local);
-        duplicate = a->lat == b->lat && a->lon == b->lon;
+        const WaypointKind kind = static_cast<WaypointKind>(st.kind);
+        duplicate = SameStation(static_cast<int32_t>(other.word), RecordAt(kind, other.local),
+                                static_cast<int32_t>(st.word), RecordAt(kind, st.local));
       }
       if (duplicate) break;
     }
