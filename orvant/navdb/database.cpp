@@ -94,10 +94,22 @@ void FreeKind(WaypointKind kind) {
 
 void SetDatabaseHeap(plat::Heap* heap) { g_heap = heap; }
 
-void* DbAllocZero(size_t bytes) {
+namespace {
+// The module heap, or one of the database's own when none was installed.
+plat::Heap* DbHeap() {
   if (!g_heap) g_heap = plat::CreateHeap(1 << 20);
-  if (!g_heap) return nullptr;
-  return plat::HeapAllocZero(g_heap, bytes ? bytes : 1);
+  return g_heap;
+}
+}  // namespace
+
+void* DbAllocZero(size_t bytes) {
+  plat::Heap* heap = DbHeap();
+  return heap ? plat::HeapAllocZero(heap, bytes ? bytes : 1) : nullptr;
+}
+
+void* DbAllocUnfilled(size_t bytes) {
+  plat::Heap* heap = DbHeap();
+  return heap ? plat::HeapAllocUnfilled(heap, bytes ? bytes : 1) : nullptr;
 }
 
 void DbFree(void* p) {
@@ -128,7 +140,7 @@ void DbFreeAirportArray(void* p) {
   if (p != nullptr && !InArrayBlock(p)) DbFree(p);
 }
 
-bool AllocateRecords(WaypointKind kind, int32_t count) {
+bool AllocateRecords(WaypointKind kind, int32_t count, RecordFill fill) {
   int32_t* count_field = nullptr;
   void** array = ArraySlot(kind, &count_field);
   if (!array) return false;
@@ -137,10 +149,11 @@ bool AllocateRecords(WaypointKind kind, int32_t count) {
   // Guard the size product on 32-bit targets.
   size_t size = RecordSize(kind);
   if (static_cast<size_t>(count) > SIZE_MAX / size) return false;
-  void* block = DbAllocZero(size * static_cast<size_t>(count));
+  const size_t bytes = size * static_cast<size_t>(count);
+  void* block = fill == kRecordsUnfilled ? DbAllocUnfilled(bytes) : DbAllocZero(bytes);
   if (!block) return false;
   *array = block;
-  *count_field = count;
+  *count_field = fill == kRecordsUnfilled ? 0 : count;
   return true;
 }
 

@@ -8,7 +8,8 @@
 // UnloadDatabase, so that reader never sees a list being rebuilt or freed.
 //
 // Memory: the arrays, the user table, every airport's runway and COM arrays and its procedure
-// name lists are zero-filled module-heap blocks from DbAllocZero; UnloadDatabase frees them.
+// name lists are zero-filled module-heap blocks from DbAllocZero (the loader zeroes each row of
+// its arrays as it writes it); UnloadDatabase frees them.
 #pragma once
 
 #include <cstddef>
@@ -19,10 +20,18 @@
 
 // ---------------------------------------------------------------- record arrays
 
-// Allocates the array of one kind for count records (zero-filled) and sets its count; a previous
-// array of that kind is freed first (its airports' runways, COMs and name lists too). count 0
-// leaves the kind empty. false (kind empty) when count is negative or memory runs out.
-bool AllocateRecords(WaypointKind kind, int32_t count);
+// How a new record array is handed over.
+enum RecordFill {
+  kRecordsZeroed,    // count zero-filled records
+  kRecordsUnfilled,  // room for count records, none yet: the count is 0 and the rows are left
+                     // as they are; the caller zeroes each row before it writes it, and sets
+                     // the count and zeroes the rows it leaves unused once it is done
+};
+
+// Allocates the array of one kind for count records, as fill says; a previous array of that
+// kind is freed first (its airports' runways, COMs and name lists too). count 0 leaves the kind
+// empty. false (kind empty) when count is negative or memory runs out.
+bool AllocateRecords(WaypointKind kind, int32_t count, RecordFill fill = kRecordsZeroed);
 // Allocates the 250 zero-filled user slots (all free); a previous table is freed first.
 bool AllocateUserTable();
 

@@ -227,6 +227,13 @@ RecordLines RecordLinesOf(const char* data, size_t size, size_t lines_per_record
   return RecordLines{records_size, wanted, room};
 }
 
+// Zeroes the rows of an array that no record took (from kept up to room): the array came
+// unfilled (kRecordsUnfilled) and its rows are zeroed one by one as records are read into them.
+template <typename Record>
+void ZeroRowsLeft(Record* records, size_t kept, size_t room) {
+  if (records != nullptr && room > kept) std::memset(records + kept, 0, (room - kept) * sizeof(Record));
+}
+
 // One-line records: NDBs, VORs, intersections, supplementals. Each line is read in its usual
 // form in one walk (usual_lines.h), any other line the general way (record_lines.h). A line
 // that cannot be read is passed over without taking a record's place, so a stray line costs
@@ -237,7 +244,7 @@ int32_t LoadOneLineRecords(WaypointKind kind,
                            bool (*parse)(std::string_view, Record*), const char* data,
                            size_t size, RecordPlaces* places) {
   const RecordLines body = RecordLinesOf(data, size, 1);
-  if (!AllocateRecords(kind, static_cast<int32_t>(body.room))) return -1;
+  if (!AllocateRecords(kind, static_cast<int32_t>(body.room), kRecordsUnfilled)) return -1;
   Record* records = static_cast<Record*>(ArrayOf(kind));
   RecordKeys keys;
   keys.Reserve(body.room);
@@ -246,6 +253,7 @@ int32_t LoadOneLineRecords(WaypointKind kind,
   int32_t kept = 0;
   while (static_cast<size_t>(kept) < body.wanted && p < end) {
     Record* r = &records[kept];
+    std::memset(r, 0, sizeof(Record));  // the row, now in the cache that the reading fills
     UsualLine usual;
     if (read_usual(p, end, r, &usual)) {
       const bool fits = static_cast<size_t>(usual.end - p) <= kRecordLineMax;
@@ -253,8 +261,6 @@ int32_t LoadOneLineRecords(WaypointKind kind,
       if (fits) {
         keys.Note(static_cast<size_t>(kept), *r);
         ++kept;
-      } else {
-        std::memset(r, 0, sizeof(Record));
       }
       continue;
     }
@@ -267,10 +273,9 @@ int32_t LoadOneLineRecords(WaypointKind kind,
     if (parse(line, r)) {
       keys.Note(static_cast<size_t>(kept), *r);
       ++kept;
-    } else {
-      std::memset(r, 0, sizeof(Record));
     }
   }
+  ZeroRowsLeft(records, static_cast<size_t>(kept), body.room);
   *CountOf(kind) = kept;
   keys.Keep(static_cast<size_t>(kept));
   if (!SortByIdent(records, kept, &keys)) return -1;
@@ -296,7 +301,7 @@ std::string_view TakeLine(const char** p, const char* end) {
 // the usual form are read in one walk each, any other the general way.
 int32_t LoadAirports(const char* data, size_t size, RecordPlaces* places) {
   const RecordLines body = RecordLinesOf(data, size, 2);
-  if (!AllocateRecords(kAirport, static_cast<int32_t>(body.room))) return -1;
+  if (!AllocateRecords(kAirport, static_cast<int32_t>(body.room), kRecordsUnfilled)) return -1;
   AirportRecord* airports = g_nav_db.airports;
   RecordKeys keys;
   keys.Reserve(body.room);
@@ -313,6 +318,7 @@ int32_t LoadAirports(const char* data, size_t size, RecordPlaces* places) {
       line = p;
     }
     AirportRecord* a = &airports[kept];
+    std::memset(a, 0, sizeof *a);  // the row, now in the cache that the reading fills
     UsualLine usual;
     if (ReadUsualAirportHeader(line, end, a, &usual) &&
         static_cast<size_t>(usual.end - line) <= kAirportLineMax) {
@@ -321,20 +327,13 @@ int32_t LoadAirports(const char* data, size_t size, RecordPlaces* places) {
       std::memset(a, 0, sizeof *a);
       p = line;
       const std::string_view first = TakeLine(&p, end);
-      if (first.size() > kAirportLineMax || !ParseAirportHeader(first, a)) {
-        std::memset(a, 0, sizeof *a);
-        continue;
-      }
+      if (first.size() > kAirportLineMax || !ParseAirportHeader(first, a)) continue;
     }
-    if (p >= end) {
-      std::memset(a, 0, sizeof *a);
-      break;
-    }
+    if (p >= end) break;
     // A second line in the usual form holds no '=' but those of its keys: it names no airport.
     const UsualDetails usual_details = ReadUsualAirportDetails(p, end, kAirportLineMax, a, &usual);
     if (usual_details != kUsualDetailsNotUsual) {
       if (usual_details == kUsualDetailsOutOfMemory) {
-        std::memset(a, 0, sizeof *a);
         out_of_memory = true;
         break;
       }
@@ -346,7 +345,6 @@ int32_t LoadAirports(const char* data, size_t size, RecordPlaces* places) {
     const char* const second_at = p;
     const std::string_view second = TakeLine(&p, end);
     if (NamesAnAirport(second)) {
-      std::memset(a, 0, sizeof *a);
       first_at = second_at;
       p = second_at;
       continue;
@@ -362,10 +360,10 @@ int32_t LoadAirports(const char* data, size_t size, RecordPlaces* places) {
       ++kept;
     } else {
       FreeAirportDetails(a);
-      std::memset(a, 0, sizeof *a);
     }
     if (out_of_memory) break;
   }
+  ZeroRowsLeft(airports, static_cast<size_t>(kept), body.room);
   g_nav_db.airport_count = kept;
   keys.Keep(static_cast<size_t>(kept));
   if (!SortByIdent(airports, kept, &keys)) return -1;

@@ -44,6 +44,7 @@ extern NavDatabase g_nav_db;  // worker thread
 // none has been installed the first allocation creates one of its own.
 void SetDatabaseHeap(plat::Heap* heap);
 void* DbAllocZero(size_t bytes);  // zero-filled; nullptr on failure
+void* DbAllocUnfilled(size_t bytes);  // contents left as they are; nullptr on failure
 void DbFree(void* p);             // nullptr does nothing
 
 // The runway and COM arrays of the airports read from the database file are carved out of a few

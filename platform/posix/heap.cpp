@@ -1,6 +1,6 @@
 // A private growable heap: every block is linked into its heap so that DestroyHeap releases all
-// of them at once. Blocks are zero-filled. Calls are serialised, as a Windows heap made without
-// HEAP_NO_SERIALIZE is.
+// of them at once. Blocks are zero-filled unless asked for unfilled. Calls are serialised, as a
+// Windows heap made without HEAP_NO_SERIALIZE is.
 #include <pthread.h>
 
 #include <cstdlib>
@@ -48,9 +48,11 @@ Heap* CreateHeap(size_t initial_bytes) {
   return h;
 }
 
-void* HeapAllocZero(Heap* h, size_t bytes) {
+namespace {
+void* Alloc(Heap* h, size_t bytes, bool zeroed) {
   if (!h || bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
-  auto* b = static_cast<BlockHeader*>(std::calloc(1, sizeof(BlockHeader) + bytes));
+  const size_t total = sizeof(BlockHeader) + bytes;
+  auto* b = static_cast<BlockHeader*>(zeroed ? std::calloc(1, total) : std::malloc(total));
   if (!b) return nullptr;
   b->size = bytes;
   pthread_mutex_lock(&h->mutex);
@@ -58,6 +60,11 @@ void* HeapAllocZero(Heap* h, size_t bytes) {
   pthread_mutex_unlock(&h->mutex);
   return b + 1;
 }
+}  // namespace
+
+void* HeapAllocZero(Heap* h, size_t bytes) { return Alloc(h, bytes, true); }
+
+void* HeapAllocUnfilled(Heap* h, size_t bytes) { return Alloc(h, bytes, false); }
 
 void* HeapReallocZero(Heap* h, void* p, size_t bytes) {
   if (!p) return HeapAllocZero(h, bytes);

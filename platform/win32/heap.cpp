@@ -1,5 +1,5 @@
-// The private heap: a Windows heap of its own, growable, whose blocks are zero-filled and all
-// released by HeapDestroy.
+// The private heap: a Windows heap of its own, growable, whose blocks are zero-filled (unless
+// asked for unfilled) and all released by HeapDestroy.
 #include "win32/windows_api.h"
 
 #include "platform/platform.h"
@@ -11,6 +11,11 @@ Heap* CreateHeap(size_t initial_bytes) { return reinterpret_cast<Heap*>(HeapCrea
 void* HeapAllocZero(Heap* h, size_t bytes) {
   if (!h) return nullptr;
   return HeapAlloc(reinterpret_cast<HANDLE>(h), HEAP_ZERO_MEMORY, bytes);
+}
+
+void* HeapAllocUnfilled(Heap* h, size_t bytes) {
+  if (!h) return nullptr;
+  return HeapAlloc(reinterpret_cast<HANDLE>(h), 0, bytes);
 }
 
 void* HeapReallocZero(Heap* h, void* p, size_t bytes) {

@@ -1,4 +1,4 @@
-// The private heap: zero-filled blocks, growth, and destroying it with blocks still in it.
+// The private heap: zero-filled and unfilled blocks, growth, and destroying it with blocks still in it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -40,6 +40,13 @@ TEST(HeapTest, BlocksAreZeroFilledAndGrowWithZeros) {
   void* fresh = plat::HeapReallocZero(h, nullptr, 16);
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(AllZero(fresh, 16));
+
+  // A block asked for unfilled is as usable, and is released with the heap like the others.
+  auto* unfilled = static_cast<unsigned char*>(plat::HeapAllocUnfilled(h, 30000));
+  ASSERT_NE(unfilled, nullptr);
+  std::memset(unfilled, 0x5A, 30000);
+  EXPECT_EQ(unfilled[29999], 0x5A);
+  EXPECT_EQ(plat::HeapAllocUnfilled(nullptr, 16), nullptr);
 
   plat::HeapFree(h, nullptr);
   // Everything still allocated goes with the heap (the sanitizer build checks for leaks).

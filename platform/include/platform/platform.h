@@ -74,6 +74,8 @@ void DeleteLock(Lock* l);  // nullptr does nothing
 struct Heap;
 Heap* CreateHeap(size_t initial_bytes);  // growable; nullptr on failure
 void* HeapAllocZero(Heap* h, size_t bytes);  // zero-filled; nullptr on failure
+// Contents left as they are (for a block its owner writes in full); nullptr on failure.
+void* HeapAllocUnfilled(Heap* h, size_t bytes);
 void* HeapReallocZero(Heap* h, void* p, size_t bytes);  // new bytes zero-filled; p may be nullptr
 void HeapFree(Heap* h, void* p);  // p == nullptr does nothing
 void DestroyHeap(Heap* h);        // releases every block at once; nullptr does nothing
