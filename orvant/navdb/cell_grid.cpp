@@ -5,12 +5,14 @@
 #include <new>
 #include <vector>
 
+#include "navdb/unfilled_vector.h"
+
 namespace {
 
 // Worker thread. Cell c's list is g_items[g_starts[c] .. g_starts[c + 1]); g_starts is empty
 // until the first entry (every list empty).
 std::vector<uint32_t> g_starts;
-std::vector<GlobalIndex> g_items;
+UnfilledVector<GlobalIndex> g_items;
 uint32_t g_revision = 0;
 
 bool HaveStarts() {
@@ -119,5 +121,5 @@ uint32_t CellGridRevision() { return g_revision; }
 void ClearCellGrid() {
   ++g_revision;
   std::vector<uint32_t>().swap(g_starts);
-  std::vector<GlobalIndex>().swap(g_items);
+  UnfilledVector<GlobalIndex>().swap(g_items);
 }

@@ -125,14 +125,17 @@ void* DbAirportArrayAllocZero(size_t bytes) {
   if (block == nullptr || block->size - block->used < bytes) {
     size_t size = bytes > kArrayBlockBytes ? bytes : kArrayBlockBytes;
     if (size > SIZE_MAX - sizeof(ArrayBlock)) return nullptr;
-    block = static_cast<ArrayBlock*>(DbAllocZero(sizeof(ArrayBlock) + size));
+    // Unfilled: each array is zeroed as it is carved out, while its owner is about to write it.
+    block = static_cast<ArrayBlock*>(DbAllocUnfilled(sizeof(ArrayBlock) + size));
     if (block == nullptr) return nullptr;
     block->size = size;
+    block->used = 0;
     block->next = g_array_blocks;
     g_array_blocks = block;
   }
   void* p = block->data + block->used;
   block->used += bytes;
+  std::memset(p, 0, bytes);
   return p;
 }
 

@@ -16,6 +16,7 @@
 #include "navdb/packed_ident.h"
 #include "navdb/record_lines.h"
 #include "navdb/text_lines.h"
+#include "navdb/unfilled_vector.h"
 #include "navdb/usual_lines.h"
 #include "navdb/user_waypoints.h"
 #include "navdb/variation.h"
@@ -26,9 +27,9 @@ namespace {
 // index build, its cell number and packed ident. Empty (and worked out from the array instead)
 // when memory for them ran out.
 struct RecordKeys {
-  std::vector<uint64_t> sort;
-  std::vector<int32_t> cells;
-  std::vector<PackedKey> packed;
+  UnfilledVector<uint64_t> sort;
+  UnfilledVector<int32_t> cells;
+  UnfilledVector<PackedKey> packed;
   bool on = false;
 
   // Room for every record the array holds.
@@ -73,9 +74,9 @@ template <typename Record>
 bool SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
   if (records == nullptr || count < 2) return true;
   size_t n = static_cast<size_t>(count);
-  std::vector<uint64_t> own;
+  UnfilledVector<uint64_t> own;
   std::vector<uint32_t> counts;
-  std::vector<int32_t> order, spare;
+  UnfilledVector<int32_t> order, spare;
   const uint64_t* keys = taken->sort.data();
   try {
     if (!taken->on || taken->sort.size() != n) {
@@ -120,8 +121,8 @@ bool SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
   // The cells and packed idents taken with the records, put in the same order (without memory
   // for that, the index build works them out from the sorted array).
   if (taken->on && taken->cells.size() == n) {
-    std::vector<int32_t> cells;
-    std::vector<PackedKey> packed;
+    UnfilledVector<int32_t> cells;
+    UnfilledVector<PackedKey> packed;
     try {
       cells.resize(n);
       packed.resize(n);

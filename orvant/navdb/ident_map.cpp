@@ -11,13 +11,15 @@
 #include <new>
 #include <vector>
 
+#include "navdb/unfilled_vector.h"
+
 namespace {
 
 // Worker thread (see database.h).
 std::vector<PackedKey> g_keys;        // ascending
 std::vector<uint32_t> g_starts;       // key i's list is g_items[g_starts[i] .. g_starts[i + 1]);
                                       // empty or {0} while there are no keys
-std::vector<GlobalIndex> g_items;
+UnfilledVector<GlobalIndex> g_items;
 
 // The position of key in g_keys, or of the first key above it.
 size_t KeyPosition(PackedKey key) {
@@ -92,7 +94,7 @@ bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t cou
     auto digit = [](uint64_t entry, int d) {
       return static_cast<size_t>(entry >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
     };
-    std::vector<uint64_t> order(count), spare(count);
+    UnfilledVector<uint64_t> order(count), spare(count);
     for (size_t i = 0; i < count; ++i) {
       const uint64_t entry = (uint64_t{keys[i]} << 32) | i;
       order[i] = entry;
@@ -110,7 +112,7 @@ bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t cou
       for (size_t i = 0; i < count; ++i) spare[c[digit(order[i], d)]++] = order[i];
       order.swap(spare);
     }
-    std::vector<uint64_t>().swap(spare);
+    UnfilledVector<uint64_t>().swap(spare);
     g_items.resize(count);
     g_keys.reserve(count);
     g_starts.clear();
@@ -135,6 +137,6 @@ int32_t IdentMapKeyCount() { return static_cast<int32_t>(g_keys.size()); }
 
 void ClearIdentMap() {
   std::vector<PackedKey>().swap(g_keys);
-  std::vector<GlobalIndex>().swap(g_items);
+  UnfilledVector<GlobalIndex>().swap(g_items);
   std::vector<uint32_t>().swap(g_starts);
 }

@@ -178,7 +178,7 @@ void DropDuplicatesOfCell(const CellStation* stations, size_t count, std::vector
 bool DropDuplicateStations(const Entries& entries, GlobalIndex stations, uint8_t* entered) {
   const GlobalIndex bases[3] = {KindBase(kNdb), KindBase(kVor), KindBase(kAirport)};
   std::vector<uint32_t> starts;
-  std::vector<CellStation> by_cell;
+  UnfilledVector<CellStation> by_cell;
   std::vector<size_t> kept;
   try {
     starts.assign(kCellCount + 1, 0);

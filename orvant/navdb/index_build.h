@@ -16,6 +16,7 @@
 
 #include "navdb/packed_ident.h"
 #include "navdb/records.h"
+#include "navdb/unfilled_vector.h"
 
 // Enters one record: kind 0..2 makes the duplicate check, any other kind (-1 for user slots,
 // 3 and 4) enters it unchecked. header is the record's Waypoint header. Returns 1 when entered,
@@ -41,7 +42,7 @@ enum ArrayOrder {
 // so the build need not read those records again; a kind whose lists do not have its count of
 // entries is read from its array.
 struct RecordPlaces {
-  std::vector<int32_t> cells[kWaypointKindCount];
-  std::vector<PackedKey> keys[kWaypointKindCount];
+  UnfilledVector<int32_t> cells[kWaypointKindCount];
+  UnfilledVector<PackedKey> keys[kWaypointKindCount];
 };
 bool BuildIndexes(ArrayOrder order = kArraysUnchecked, const RecordPlaces* places = nullptr);
