@@ -65,18 +65,74 @@ struct RecordKeys {
   }
 };
 
+// The order that sorts keys (count of them) stably: order[i] is the index of the key that comes
+// i-th. False when memory for the work ran out.
+//
+// Each key (its 40 significant bits: a key's three lowest bytes are zero for any ident of at
+// most five characters) is sorted with its index in those low bytes, as one word, by a stable
+// radix sort least significant digit first: three digits of 13, 13 and 14 bits, the counts of
+// all three taken in one pass, a digit in which all keys agree passed over. Each pass reads the
+// words in order and writes them to their buckets: no key is looked up far away. Keys with more
+// bits, or more keys than the low bytes can number, are sorted by comparison instead.
+bool OrderOfKeys(const uint64_t* keys, size_t n, UnfilledVector<int32_t>* order) {
+  constexpr int kIndexBits = 24;
+  constexpr uint64_t kIndexMask = (uint64_t{1} << kIndexBits) - 1;
+  uint64_t low_bits = 0;
+  for (size_t i = 0; i < n; ++i) low_bits |= keys[i] & kIndexMask;
+  try {
+    order->resize(n);
+    if (low_bits != 0 || n > kIndexMask) {
+      for (size_t i = 0; i < n; ++i) (*order)[i] = static_cast<int32_t>(i);
+      std::stable_sort(order->begin(), order->end(), [keys](int32_t a, int32_t b) {
+        return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
+      });
+      return true;
+    }
+    constexpr int kDigits = 3;
+    constexpr int kFirstBit[kDigits] = {24, 37, 50};
+    constexpr int kBits[kDigits] = {13, 13, 14};
+    constexpr size_t kBuckets = size_t{1} << 14;
+    std::vector<uint32_t> counts(kBuckets * kDigits, 0);
+    UnfilledVector<uint64_t> words(n), spare(n);
+    auto digit = [&](uint64_t word, int d) {
+      return static_cast<size_t>(word >> kFirstBit[d]) & ((size_t{1} << kBits[d]) - 1);
+    };
+    for (size_t i = 0; i < n; ++i) {
+      const uint64_t word = keys[i] | i;
+      words[i] = word;
+      for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(word, d)];
+    }
+    for (int d = 0; d < kDigits; ++d) {
+      uint32_t* c = &counts[kBuckets * d];
+      const size_t buckets = size_t{1} << kBits[d];
+      if (std::find(c, c + buckets, static_cast<uint32_t>(n)) != c + buckets) continue;
+      uint32_t sum = 0;
+      for (size_t b = 0; b < buckets; ++b) {
+        const uint32_t k = c[b];
+        c[b] = sum;
+        sum += k;
+      }
+      for (size_t i = 0; i < n; ++i) spare[c[digit(words[i], d)]++] = words[i];
+      words.swap(spare);
+    }
+    for (size_t i = 0; i < n; ++i) (*order)[i] = static_cast<int32_t>(words[i] & kIndexMask);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 // Sorts records by ident without regard to letter case; records with equal idents keep their
-// file order. False when memory for the order ran out: the records are left as they were. The order is worked out on the keys alone (taken as the records were read, or
-// now), by a stable radix sort over their 48 significant bits (least significant first); the
-// keys' cells and packed idents follow it, and each record is then moved once, in place, along
-// the cycles of that order.
+// file order. False when memory for the order ran out: the records are left as they were. The
+// order is worked out on the keys alone (taken as the records were read, or now) by OrderOfKeys;
+// the keys' cells and packed idents follow it, and each record is then moved once, in place,
+// along the cycles of that order.
 template <typename Record>
 bool SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
   if (records == nullptr || count < 2) return true;
   size_t n = static_cast<size_t>(count);
   UnfilledVector<uint64_t> own;
-  std::vector<uint32_t> counts;
-  UnfilledVector<int32_t> order, spare;
+  UnfilledVector<int32_t> order;
   const uint64_t* keys = taken->sort.data();
   try {
     if (!taken->on || taken->sort.size() != n) {
@@ -84,40 +140,10 @@ bool SortByIdent(Record* records, int32_t count, RecordKeys* taken) {
       for (size_t i = 0; i < n; ++i) own[i] = FoldedIdentKey(records[i].ident);
       keys = own.data();
     }
-    order.resize(n);
-    spare.resize(n);
   } catch (const std::bad_alloc&) {
     return false;
   }
-  // Bytes 0 and 1 of a key (the two lowest) are always zero: an ident has at most six bytes.
-  // The other 48 bits are sorted twelve at a time, the counts of all four digits taken in one
-  // pass; a digit in which all keys agree is passed over.
-  constexpr int kDigitBits = 12, kDigits = 4, kFirstBit = 16;
-  constexpr size_t kBuckets = size_t{1} << kDigitBits;
-  try {
-    counts.assign(kBuckets * kDigits, 0);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  auto digit = [](uint64_t key, int d) {
-    return static_cast<size_t>(key >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
-  };
-  for (size_t i = 0; i < n; ++i) {
-    for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(keys[i], d)];
-  }
-  for (size_t i = 0; i < n; ++i) order[i] = static_cast<int32_t>(i);
-  for (int d = 0; d < kDigits; ++d) {
-    uint32_t* c = &counts[kBuckets * d];
-    if (std::find(c, c + kBuckets, static_cast<uint32_t>(n)) != c + kBuckets) continue;
-    uint32_t sum = 0;
-    for (size_t b = 0; b < kBuckets; ++b) {
-      const uint32_t k = c[b];
-      c[b] = sum;
-      sum += k;
-    }
-    for (size_t i = 0; i < n; ++i) spare[c[digit(keys[order[i]], d)]++] = order[i];
-    order.swap(spare);
-  }
+  if (!OrderOfKeys(keys, n, &order)) return false;
   // The cells and packed idents taken with the records, put in the same order (without memory
   // for that, the index build works them out from the sorted array).
   if (taken->on && taken->cells.size() == n) {
