@@ -117,10 +117,11 @@ bool BuildNearestIndex() {
   }
   index.starts = static_cast<uint32_t*>(DbAllocZero(sizeof(uint32_t) * (kCellCount + 1)));
   index.bounded = static_cast<uint8_t*>(DbAllocZero(kCellCount / 8 + 1));
+  // Unfilled where every element is written below before it is read.
   NearestStation* by_global = static_cast<NearestStation*>(
-      DbAllocZero(sizeof(NearestStation) * static_cast<size_t>(stations_end)));
+      DbAllocUnfilled(sizeof(NearestStation) * static_cast<size_t>(stations_end)));
   int32_t* cell_of =
-      static_cast<int32_t*>(DbAllocZero(sizeof(int32_t) * static_cast<size_t>(stations_end)));
+      static_cast<int32_t*>(DbAllocUnfilled(sizeof(int32_t) * static_cast<size_t>(stations_end)));
   auto give_up = [&] {
     DbFree(by_global);
     DbFree(cell_of);
@@ -147,7 +148,7 @@ bool BuildNearestIndex() {
   }
   const uint32_t total = static_cast<uint32_t>(placed.size());
   index.starts[kCellCount] = total;
-  index.stations = static_cast<NearestStation*>(DbAllocZero(sizeof(NearestStation) * total));
+  index.stations = static_cast<NearestStation*>(DbAllocUnfilled(sizeof(NearestStation) * total));
   if (index.stations == nullptr) return give_up();
   // An airport's longest runway lies in its runway array, away from the record: the arrays a
   // few airports ahead are asked for early, so that their reads overlap.
