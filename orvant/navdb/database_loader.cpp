@@ -19,6 +19,7 @@
 #include "navdb/unfilled_vector.h"
 #include "navdb/usual_lines.h"
 #include "navdb/user_waypoints.h"
+#include "navdb/word_sort.h"
 #include "navdb/variation.h"
 
 namespace {
@@ -70,9 +71,8 @@ struct RecordKeys {
 //
 // Each key (its 40 significant bits: a key's three lowest bytes are zero for any ident of at
 // most five characters) is sorted with its index in those low bytes, as one word, by a stable
-// radix sort least significant digit first: three digits of 13, 13 and 14 bits, the counts of
-// all three taken in one pass, a digit in which all keys agree passed over. Each pass reads the
-// words in order and writes them to their buckets: no key is looked up far away. Keys with more
+// radix sort in three digits of 13, 13 and 14 bits (SortWordsByDigits): each pass reads the
+// words in order and writes them to their buckets, no key is looked up far away. Keys with more
 // bits, or more keys than the low bytes can number, are sorted by comparison instead.
 bool OrderOfKeys(const uint64_t* keys, size_t n, UnfilledVector<int32_t>* order) {
   constexpr int kIndexBits = 24;
@@ -88,33 +88,10 @@ bool OrderOfKeys(const uint64_t* keys, size_t n, UnfilledVector<int32_t>* order)
       });
       return true;
     }
-    constexpr int kDigits = 3;
-    constexpr int kFirstBit[kDigits] = {24, 37, 50};
-    constexpr int kBits[kDigits] = {13, 13, 14};
-    constexpr size_t kBuckets = size_t{1} << 14;
-    std::vector<uint32_t> counts(kBuckets * kDigits, 0);
-    UnfilledVector<uint64_t> words(n), spare(n);
-    auto digit = [&](uint64_t word, int d) {
-      return static_cast<size_t>(word >> kFirstBit[d]) & ((size_t{1} << kBits[d]) - 1);
-    };
-    for (size_t i = 0; i < n; ++i) {
-      const uint64_t word = keys[i] | i;
-      words[i] = word;
-      for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(word, d)];
-    }
-    for (int d = 0; d < kDigits; ++d) {
-      uint32_t* c = &counts[kBuckets * d];
-      const size_t buckets = size_t{1} << kBits[d];
-      if (std::find(c, c + buckets, static_cast<uint32_t>(n)) != c + buckets) continue;
-      uint32_t sum = 0;
-      for (size_t b = 0; b < buckets; ++b) {
-        const uint32_t k = c[b];
-        c[b] = sum;
-        sum += k;
-      }
-      for (size_t i = 0; i < n; ++i) spare[c[digit(words[i], d)]++] = words[i];
-      words.swap(spare);
-    }
+    UnfilledVector<uint64_t> words(n);
+    for (size_t i = 0; i < n; ++i) words[i] = keys[i] | i;
+    constexpr WordDigit kDigits[] = {{24, 13}, {37, 13}, {50, 14}};
+    SortWordsByDigits(&words, kDigits);
     for (size_t i = 0; i < n; ++i) (*order)[i] = static_cast<int32_t>(words[i] & kIndexMask);
   } catch (const std::bad_alloc&) {
     return false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "navdb/unfilled_vector.h"
+#include "navdb/word_sort.h"
 
 namespace {
 
@@ -85,34 +86,12 @@ bool IdentMapBuild(const PackedKey* keys, const GlobalIndex* globals, size_t cou
   if (count == 0) return true;
   try {
     // Group the entries by key, keeping their order within a key: each entry as one word, its
-    // key above its entry number, sorted by a stable radix sort over the key's 27 significant
-    // bits (the five lowest are always zero) in two digits, 14 bits and the 13 above them, the
-    // counts of both taken in one pass.
-    constexpr int kDigitBits = 14, kDigits = 2, kFirstBit = 32 + 5;
-    constexpr size_t kBuckets = size_t{1} << kDigitBits;
-    std::vector<uint32_t> counts(kBuckets * kDigits, 0);
-    auto digit = [](uint64_t entry, int d) {
-      return static_cast<size_t>(entry >> (kFirstBit + kDigitBits * d)) & (kBuckets - 1);
-    };
-    UnfilledVector<uint64_t> order(count), spare(count);
-    for (size_t i = 0; i < count; ++i) {
-      const uint64_t entry = (uint64_t{keys[i]} << 32) | i;
-      order[i] = entry;
-      for (int d = 0; d < kDigits; ++d) ++counts[kBuckets * d + digit(entry, d)];
-    }
-    for (int d = 0; d < kDigits; ++d) {
-      uint32_t* c = &counts[kBuckets * d];
-      if (std::find(c, c + kBuckets, static_cast<uint32_t>(count)) != c + kBuckets) continue;
-      uint32_t sum = 0;
-      for (size_t b = 0; b < kBuckets; ++b) {
-        const uint32_t n = c[b];
-        c[b] = sum;
-        sum += n;
-      }
-      for (size_t i = 0; i < count; ++i) spare[c[digit(order[i], d)]++] = order[i];
-      order.swap(spare);
-    }
-    UnfilledVector<uint64_t>().swap(spare);
+    // key above its entry number, sorted over the key's 27 significant bits (the five lowest
+    // are always zero) in two digits, 14 bits and the 13 above them.
+    UnfilledVector<uint64_t> order(count);
+    for (size_t i = 0; i < count; ++i) order[i] = (uint64_t{keys[i]} << 32) | i;
+    constexpr WordDigit kDigits[] = {{32 + 5, 14}, {32 + 5 + 14, 13}};
+    SortWordsByDigits(&order, kDigits);
     g_items.resize(count);
     g_keys.reserve(count);
     g_starts.clear();
