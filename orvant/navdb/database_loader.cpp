@@ -235,7 +235,9 @@ RecordLines RecordLinesOf(const char* data, size_t size, size_t lines_per_record
 // unfilled (kRecordsUnfilled) and its rows are zeroed one by one as records are read into them.
 template <typename Record>
 void ZeroRowsLeft(Record* records, size_t kept, size_t room) {
-  if (records != nullptr && room > kept) std::memset(records + kept, 0, (room - kept) * sizeof(Record));
+  if (records != nullptr && room > kept) {
+    std::memset(records + kept, 0, (room - kept) * sizeof(Record));
+  }
 }
 
 // One-line records: NDBs, VORs, intersections, supplementals. Each line is read in its usual

@@ -49,10 +49,10 @@ void DbFree(void* p);             // nullptr does nothing
 
 // The runway and COM arrays of the airports read from the database file are carved out of a few
 // large blocks instead of one heap block each (no per-airport allocation, no per-block
-// overhead), each array zero-filled as it is carved. The blocks belong to the airport array: they are freed with it
-// (AllocateRecords for airports, UnloadDatabase). DbFreeAirportArray releases an array of either
-// origin (a block of its own from DbAllocZero is freed, one carved from the blocks is left to
-// them). nullptr when memory runs out.
+// overhead), each array zero-filled as it is carved. The blocks belong to the airport array:
+// they are freed with it (AllocateRecords for airports, UnloadDatabase). DbFreeAirportArray
+// releases an array of either origin (a block of its own from DbAllocZero is freed, one carved
+// from the blocks is left to them). nullptr when memory runs out.
 void* DbAirportArrayAllocZero(size_t bytes);
 void DbFreeAirportArray(void* p);
 

@@ -1,4 +1,5 @@
-// The private heap: zero-filled and unfilled blocks, growth, and destroying it with blocks still in it.
+// The private heap: zero-filled and unfilled blocks, growth, and destroying it with blocks still
+// in it.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -24,7 +24,8 @@ TEST(WordSort, OrdersAsAStableSortOfTheDigitsBits) {
     size_t count;
   };
   const Case cases[] = {
-      {"idents: three digits above an index", {{24, 13}, {37, 13}, {50, 14}}, ~uint64_t{0} << 24, 5000},
+      {"idents: three digits above an index", {{24, 13}, {37, 13}, {50, 14}}, ~uint64_t{0} << 24,
+       5000},
       {"few keys, many equal", {{24, 13}, {37, 13}, {50, 14}}, uint64_t{7} << 60, 3000},
       {"a middle digit in which all agree", {{24, 13}, {37, 13}, {50, 14}},
        (~uint64_t{0} << 50) | (uint64_t{0x1FFF} << 24), 4000},
