@@ -1,6 +1,7 @@
 #include "navdb/field_reader.h"
 
 #include "navdb/powers_of_ten.h"
+#include "navdb/text_words.h"
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -253,19 +254,12 @@ uint32_t FindFields(std::string_view line, const FieldKeySet& keys, std::string_
 
 namespace {
 
-// The first of the bytes a or b in [p, end), or end: eight bytes at a time (a byte of the word
-// is zero exactly where it held the byte looked for; the lowest flagged byte is always a true
-// one), the last few one by one (all one by one on a big-endian machine).
+// The first of the bytes a or b in [p, end), or end: eight bytes at a time (BytesEqual), the
+// last few one by one (all one by one on a big-endian machine).
 const char* FindEither(const char* p, const char* end, char a, char b) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kHighs = 0x8080808080808080ull;
-  const uint64_t wa = kOnes * static_cast<unsigned char>(a);
-  const uint64_t wb = kOnes * static_cast<unsigned char>(b);
   while (std::endian::native == std::endian::little && end - p >= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    uint64_t xa = w ^ wa, xb = w ^ wb;
-    uint64_t hits = ((xa - kOnes) & ~xa & kHighs) | ((xb - kOnes) & ~xb & kHighs);
+    const uint64_t w = TextWord(p);
+    const uint64_t hits = BytesEqual(w, a) | BytesEqual(w, b);
     if (hits != 0) return p + std::countr_zero(hits) / 8;
     p += 8;
   }

@@ -14,19 +14,11 @@
 #include <bit>
 #include <cfloat>
 #include <cstdint>
-#include <cstring>
 
 #include "navdb/powers_of_ten.h"
+#include "navdb/text_words.h"
 
 namespace plain_numbers_detail {
-
-// Eight bytes of text as one word, the first byte lowest.
-[[gnu::always_inline]] inline uint64_t LoadWord(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-  return w;
-}
 
 // How many of the eight bytes of w, from the first, are digits (0..8): a byte is no digit when
 // its distance from '0' is 10 or more, which adding 0x76 to its low seven bits (no carry
@@ -61,7 +53,7 @@ namespace plain_numbers_detail {
   // The usual "%f" form, with room for two words: one to seven whole digits, then the point
   // and up to seven fraction digits or the delimiter, from two eight-byte loads.
   if (limit - p >= 16) {
-    const uint64_t w = d::LoadWord(p);
+    const uint64_t w = TextWord(p);
     const int whole_digits = d::LeadingDigits(w);
     if (whole_digits >= 1 && whole_digits <= 7) {
       const uint64_t whole = d::DigitsValue(w, whole_digits);
@@ -73,7 +65,7 @@ namespace plain_numbers_detail {
       }
       if (*after == '.') {
         const char* const f = after + 1;
-        const uint64_t v = d::LoadWord(f);
+        const uint64_t v = TextWord(f);
         const int fraction_digits = d::LeadingDigits(v);
         if (fraction_digits < 8 && f[fraction_digits] == close) {
           double value;
@@ -148,7 +140,7 @@ namespace plain_numbers_detail {
         return p + 3;
       }
     }
-    const uint64_t w = d::LoadWord(p);
+    const uint64_t w = TextWord(p);
     const int n = d::LeadingDigits(w);
     if (n == 0) return nullptr;
     int32_t value = static_cast<int32_t>(d::DigitsValue(w, n));

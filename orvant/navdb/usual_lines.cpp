@@ -11,6 +11,7 @@
 #include "navdb/plain_numbers.h"
 #include "navdb/record_lines.h"
 #include "navdb/runway_geometry.h"
+#include "navdb/text_words.h"
 
 namespace {
 
@@ -48,23 +49,16 @@ struct Literal {
   }
 };
 
-inline uint64_t LineWord(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, 8);
-  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-  return w;
-}
-
 // The literal at p, passed when found.
 template <Literal L>
 [[gnu::always_inline]] inline bool Name(Walk& w) {
   constexpr size_t n = decltype(L)::kSize;
   const size_t left = static_cast<size_t>(w.limit - w.p);
   if (n <= 8 && left >= 8) {
-    if (((LineWord(w.p) & L.Mask(0)) ^ L.Word(0)) != 0) return false;
+    if (((TextWord(w.p) & L.Mask(0)) ^ L.Word(0)) != 0) return false;
   } else if (n > 8 && left >= 16) {
-    if ((((LineWord(w.p) & L.Mask(0)) ^ L.Word(0)) |
-         ((LineWord(w.p + 8) & L.Mask(8)) ^ L.Word(8))) != 0) {
+    if ((((TextWord(w.p) & L.Mask(0)) ^ L.Word(0)) |
+         ((TextWord(w.p + 8) & L.Mask(8)) ^ L.Word(8))) != 0) {
       return false;
     }
   } else if (left < n || std::memcmp(w.p, L.text, n) != 0) {
@@ -74,21 +68,13 @@ template <Literal L>
   return true;
 }
 
-// Eight bytes at a time: a high bit in each byte of w that equals c. The lowest one marked is
-// exact (a borrow can mark a byte only above a byte that equals c), which is all that is read.
-[[gnu::always_inline]] inline uint64_t BytesEqual(uint64_t w, char c) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-  const uint64_t x = w ^ (kOnes * static_cast<unsigned char>(c));
-  return (x - kOnes) & ~x & kHighs;
-}
-
 // The first byte from p that is one of the four stops, found eight bytes at a time while eight
 // bytes remain before limit; where fewer remain, the position they start at (the caller reads
 // on byte by byte from there).
 template <char A, char B, char C, char D>
 [[gnu::always_inline]] inline const char* PassOrdinary(const char* p, const char* limit) {
   while (limit - p >= 8) {
-    const uint64_t w = LineWord(p);
+    const uint64_t w = TextWord(p);
     const uint64_t stops = BytesEqual(w, A) | BytesEqual(w, B) | BytesEqual(w, C) | BytesEqual(w, D);
     if (stops != 0) return p + (std::countr_zero(stops) >> 3);
     p += 8;

@@ -19,10 +19,9 @@ struct WordDigit {
 // Sorts words by the given digits, least significant first (digits[0] is the lowest), keeping
 // the order of words whose digits agree. The counts of all digits are taken in one pass over
 // the words; a digit in which all words agree is passed over. Throws std::bad_alloc when
-// memory for the work runs out, the words then holding their values in some order. Inline, so
-// that digits given as constants make constant shifts and masks.
+// memory for the work runs out, the words then holding their values in some order.
 template <size_t N>
-inline void SortWordsByDigits(UnfilledVector<uint64_t>* words, const WordDigit (&digits)[N]) {
+void SortWordsByDigits(UnfilledVector<uint64_t>* words, const WordDigit (&digits)[N]) {
   const size_t n = words->size();
   if (n < 2) return;
   size_t offsets[N + 1] = {};
